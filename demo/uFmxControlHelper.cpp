@@ -1,0 +1,5 @@
+#include "uFmxControlHelper.h"
+
+#include "TControl.h"
+
+void SetRotation(TControl& control, float degrees) { control.SetRotationAngle(degrees); }

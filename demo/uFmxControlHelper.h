@@ -1,0 +1,7 @@
+#pragma once
+
+class TControl;
+
+/// The one operation through which the program turns a widget: sets its rotation to `degrees`
+/// (clockwise on screen, about the widget's centre).
+void SetRotation(TControl& control, float degrees);

@@ -1,0 +1,26 @@
+#include "uCustomSimulation.h"
+
+void TCustomSimulation::TDestroyer::operator()(TCustomSimulation* simulation) const noexcept {
+    if (simulation == nullptr)
+        return;
+    simulation->FinalizeSimulation();
+    delete simulation;
+}
+
+TCustomSimulation::TCustomSimulation(TCreationKey, const TReferenceClock& clock)
+    : FLastTime(0.0), FClock(&clock) {
+    FLastTime = GetRawReferenceTime();
+}
+
+void TCustomSimulation::DoStep() {
+    const double t = GetRawReferenceTime();
+    const double deltaTime = t - FLastTime;
+    FLastTime = t;
+    StepSimulation(deltaTime);
+}
+
+double TCustomSimulation::GetRawReferenceTime() const {
+    const std::int64_t counter = FClock->GetCounter();
+    const std::int64_t frequency = FClock->GetFrequency();
+    return static_cast<double>(counter) / static_cast<double>(frequency);
+}

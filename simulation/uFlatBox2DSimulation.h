@@ -1,0 +1,46 @@
+#pragma once
+
+#include "uCustomSimulation.h"
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+
+/// One Box2D world, gravity (0, -10) m/s^2, stepped with 6 velocity and 2 position iterations.
+///
+/// The world exists from the end of Create to the start of destruction, and owns every body and
+/// fixture made in it: destroying the simulation destroys them all, and any b2Body* kept elsewhere
+/// dangles from then on.
+class TFlatBox2DSimulation : public TCustomSimulation {
+public:
+    TFlatBox2DSimulation(TCreationKey key, const TReferenceClock& clock);
+
+    /// Gravity in meters per second squared.
+    b2Vec2 GetGravity() const { return FGravity; }
+    /// Stores the gravity and hands it to the world.
+    void SetGravity(const b2Vec2& gravity);
+
+    /// The world, for creating bodies in it and reading them back. Owned by this simulation.
+    b2World& World() { return *FWorld; }
+    const b2World& World() const { return *FWorld; }
+
+    std::int32_t GetVelocityIterations() const { return FVelocityIterations; }
+    /// Takes effect at the next step.
+    void SetVelocityIterations(std::int32_t iterations) { FVelocityIterations = iterations; }
+    std::int32_t GetPositionIterations() const { return FPositionIterations; }
+    /// Takes effect at the next step.
+    void SetPositionIterations(std::int32_t iterations) { FPositionIterations = iterations; }
+
+protected:
+    void InitializeSimulation() override;
+    /// One world step of `deltaTime` seconds, rounded to single precision.
+    void StepSimulation(double deltaTime) override;
+    void FinalizeSimulation() override;
+
+private:
+    std::int32_t FPositionIterations = 0;
+    std::int32_t FVelocityIterations = 0;
+    b2Vec2 FGravity{0.0f, 0.0f};
+    std::unique_ptr<b2World> FWorld;
+};

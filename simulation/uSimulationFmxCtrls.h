@@ -1,0 +1,38 @@
+#pragma once
+
+#include "uFlatBox2DSimulation.h"
+
+#include <cstdint>
+
+class TControl;
+
+/// Handle of one body of the current world (its b2Body* as an integer). Meaningful only while the
+/// world that made it lives.
+using NativeUInt = std::uintptr_t;
+
+/// The two kinds of body the program uses: static boxes as walls, and dynamic boxes bound to
+/// widgets. Geometry is in meters and radians; a position is the box's centre, which is also the
+/// body's origin.
+class TSimulationFmxCtrls : public TFlatBox2DSimulation {
+public:
+    /// The smallest half extent a box gets, in meters. A widget or screen area of zero width or
+    /// height would otherwise make a box of zero area, which the engine cannot give a mass to (it
+    /// aborts) and cannot collide properly. Every real widget is far above it (1 px = 0.05 m).
+    static constexpr float kMinHalfExtent = 0.001f;
+
+    using TFlatBox2DSimulation::TFlatBox2DSimulation;
+
+    /// Adds a static axis-aligned box (a wall) centred at (posX, posY) with the given half sizes,
+    /// density 0 and the engine's default friction and restitution.
+    void AddBoundaryBox(float posX, float posY, float halfSizeX, float halfSizeY);
+
+    /// Adds a dynamic box of density 1 centred at (posX, posY), turned by `angle` radians
+    /// (counter-clockwise), with the given friction and restitution. The body's user data is
+    /// `ctrl` (not owned; may be null). Returns the body's handle.
+    NativeUInt AddDynamicBox(float posX, float posY, float halfSizeX, float halfSizeY,
+                             TControl* ctrl, float angle, float friction, float restitution);
+
+private:
+    /// The box shape of every body; the one place that keeps its area above zero.
+    static b2PolygonShape MakeBox(float halfSizeX, float halfSizeY);
+};
