@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -41,6 +43,11 @@ struct TBoxCase {
     float HalfX, HalfY;           // as asked for, m
     float ShapeHalfX, ShapeHalfY; // as built, m
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TBoxCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class DegenerateBox : public ::testing::TestWithParam<TBoxCase> {};
 
@@ -90,6 +97,11 @@ struct TScreenCase {
     const char* Name;
     double Width, Height; // px
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TScreenCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class DegenerateScreen : public ::testing::TestWithParam<TScreenCase> {};
 

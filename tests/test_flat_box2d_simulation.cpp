@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,6 +95,11 @@ struct TStepCase {
     std::int64_t AdvanceMicroseconds;
 };
 
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TStepCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class StepMatchesBareWorld : public FlatBox2DSimulationTest,
                              public ::testing::WithParamInterface<TStepCase> {};
 
@@ -133,6 +140,11 @@ struct TIterationChange {
     const char* Name;
     std::function<void(TFlatBox2DSimulation&)> Change;
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TIterationChange& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class IterationChange : public FlatBox2DSimulationTest,
                         public ::testing::WithParamInterface<TIterationChange> {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -74,6 +76,11 @@ struct TRunCase {
     int TimerWrites;
 };
 
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TRunCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class IsRunningWrites : public FmxPhysicsDemoTest,
                         public ::testing::WithParamInterface<TRunCase> {};
 
@@ -106,6 +113,11 @@ struct TWallCase {
     int Order;
     float PosX, PosY, HalfX, HalfY; // m
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TWallCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class ScreenWalls : public FmxPhysicsDemoTest, public ::testing::WithParamInterface<TWallCase> {};
 
@@ -146,6 +158,11 @@ struct TPlaceCase {
     float RotationDeg;                // the widget's look before it is registered
     float PosX, PosY, HalfX, HalfY;   // m
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TPlaceCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class WidgetToBody : public FmxPhysicsDemoTest, public ::testing::WithParamInterface<TPlaceCase> {};
 
@@ -191,6 +208,11 @@ struct TFollowCase {
     float BodyX, BodyY, BodyAngle;    // m, rad
     float X, Y, RotationDeg;          // px, degrees clockwise
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TFollowCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class BodyToWidget : public FmxPhysicsDemoTest,
                      public ::testing::WithParamInterface<TFollowCase> {};
@@ -238,6 +260,11 @@ struct TFirstStepCase {
     const char* Name;
     int TicksBeforeStop;
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TFirstStepCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class FirstStepAfterStart : public FmxPhysicsDemoTest,
                             public ::testing::WithParamInterface<TFirstStepCase> {};

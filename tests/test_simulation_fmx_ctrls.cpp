@@ -5,6 +5,8 @@
 #include <box2d/b2_distance.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -122,6 +124,11 @@ struct TOverlapCase {
     b2Vec2 Position; // of the second box, m; the first box sits on the floor at (0, 0.5)
     bool SecondIsWall;
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TOverlapCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class OverlapIsResolved : public SimulationFmxCtrlsTest,
                           public ::testing::WithParamInterface<TOverlapCase> {};

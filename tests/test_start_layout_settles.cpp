@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -145,6 +147,11 @@ struct TPauseCase {
     const char* Name;
     double RunBeforePauseSeconds;
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TPauseCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class LongPause : public StartLayoutTest, public ::testing::WithParamInterface<TPauseCase> {};
 

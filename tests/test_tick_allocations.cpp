@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -113,6 +115,11 @@ struct TSceneCase {
     const char* Name;
     double RunBeforeSeconds; // simulated time before counting
 };
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TSceneCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class TickAllocations : public ::testing::TestWithParam<TSceneCase> {};
 
