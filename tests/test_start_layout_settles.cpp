@@ -1,0 +1,193 @@
+#include "TFakeControl.h"
+#include "TManualClock.h"
+#include "TManualTimer.h"
+#include "TStartLayout.h"
+#include "uFmxPhysicsDemo.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The window's eleven widgets at 800 x 600 px, let go and ticked every 15 ms as the timer would:
+// they must pile up on the floor and come to rest inside the walls, and a long pause (the window
+// left alone for an hour, then started) must not throw them out or break the numbers.
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kWallTolerancePx = 0.5; // the engine lets contacts sink by ~0.05 px
+constexpr float kRestSpeed = 0.01f;      // m/s and rad/s
+
+struct TRestFigures {
+    int Asleep = 0;
+    int Supported = 0;          // bodies touching a wall or another box
+    float MaxSpeed = 0;         // m/s, over awake bodies
+    float MaxAngularSpeed = 0;  // rad/s, over awake bodies
+    double WorstMarginPx = 1e9; // smallest distance of a widget corner inside the screen edges
+    bool AllFinite = true;
+};
+
+class StartLayoutTest : public ::testing::Test {
+protected:
+    StartLayoutTest() {
+        auto owned = std::make_unique<TManualTimer>();
+        timer = owned.get();
+        demo = std::make_unique<TFmxPhysicsDemo>(std::move(owned), clock);
+        demo->AddScreenSize(TStartLayout::kScreenWidth, TStartLayout::kScreenHeight);
+        for (const auto& e : TStartLayout::kEntries) {
+            widgets.push_back(std::make_unique<TFakeControl>(e.X, e.Y, e.Width, e.Height));
+            demo->AddControl(widgets.back().get());
+        }
+        demo->Start();
+    }
+
+    void Tick() { ASSERT_TRUE(timer->Fire()); }
+
+    void RunFor(double seconds) {
+        const int ticks = static_cast<int>(std::lround(seconds / 0.015));
+        for (int i = 0; i < ticks; ++i) {
+            clock.AdvanceMilliseconds(15);
+            Tick();
+        }
+    }
+
+    TRestFigures Measure() const {
+        TRestFigures f;
+        for (const auto& w : widgets) {
+            const b2Body& body = *reinterpret_cast<const b2Body*>(w->GetTag());
+            const float speed = body.GetLinearVelocity().Length();
+            const float spin = std::abs(body.GetAngularVelocity());
+            f.AllFinite = f.AllFinite && std::isfinite(speed) && std::isfinite(spin) &&
+                          std::isfinite(w->GetPositionX()) && std::isfinite(w->GetPositionY()) &&
+                          std::isfinite(w->GetRotationAngle());
+            if (body.IsAwake()) {
+                f.MaxSpeed = std::max(f.MaxSpeed, speed);
+                f.MaxAngularSpeed = std::max(f.MaxAngularSpeed, spin);
+            } else {
+                ++f.Asleep;
+            }
+            f.WorstMarginPx = std::min(f.WorstMarginPx, CornerMargin(*w));
+            for (const b2ContactEdge* e = body.GetContactList(); e != nullptr; e = e->next) {
+                if (e->contact->IsTouching()) {
+                    ++f.Supported;
+                    break;
+                }
+            }
+        }
+        return f;
+    }
+
+    // How far the widget's turned rectangle, as drawn, keeps inside the screen area (negative if
+    // a corner pokes out).
+    static double CornerMargin(const TControl& w) {
+        const double cx = w.GetPositionX() + w.GetWidth() / 2.0;
+        const double cy = w.GetPositionY() + w.GetHeight() / 2.0;
+        const double turn = w.GetRotationAngle() * kPi / 180.0; // clockwise on screen, y down
+        double margin = 1e9;
+        for (const double sx : {-0.5, 0.5}) {
+            for (const double sy : {-0.5, 0.5}) {
+                const double dx = sx * w.GetWidth();
+                const double dy = sy * w.GetHeight();
+                const double x = cx + dx * std::cos(turn) - dy * std::sin(turn);
+                const double y = cy + dx * std::sin(turn) + dy * std::cos(turn);
+                margin = std::min({margin, x, TStartLayout::kScreenWidth - x, y,
+                                   TStartLayout::kScreenHeight - y});
+            }
+        }
+        return margin;
+    }
+
+    static void Print(const char* when, const TRestFigures& f) {
+        std::cout << when << ": " << f.Asleep << "/11 asleep, " << f.Supported
+                  << "/11 touching something, awake max " << f.MaxSpeed << " m/s and "
+                  << f.MaxAngularSpeed << " rad/s, worst corner margin " << f.WorstMarginPx
+                  << " px\n";
+    }
+
+    // At rest means on something, not merely asleep: a body can fall asleep in mid-air.
+    static void ExpectAtRestInside(const TRestFigures& f) {
+        EXPECT_TRUE(f.AllFinite);
+        EXPECT_EQ(f.Supported, 11);
+        EXPECT_LT(f.MaxSpeed, kRestSpeed);
+        EXPECT_LT(f.MaxAngularSpeed, kRestSpeed);
+        EXPECT_GT(f.WorstMarginPx, -kWallTolerancePx);
+    }
+
+    TManualClock clock;
+    TManualTimer* timer = nullptr; // owned by the demo
+    std::unique_ptr<TFmxPhysicsDemo> demo;
+    std::vector<std::unique_ptr<TFakeControl>> widgets;
+};
+
+TEST_F(StartLayoutTest, ComesToRestInsideTheWallsWithinAMinute) {
+    RunFor(60.0);
+    const TRestFigures f = Measure();
+    Print("after 60 s", f);
+    ExpectAtRestInside(f);
+
+    // Resting widgets are still written back on every tick.
+    for (auto& w : widgets)
+        w->Writes = 0;
+    clock.AdvanceMilliseconds(15);
+    Tick();
+    for (const auto& w : widgets)
+        EXPECT_EQ(w->Writes, 3);
+}
+
+// An hour passes between two ticks, at some moment of the fall; the next tick makes one step of
+// 3600 s, which the engine's per-step translation limit and continuous collision must absorb.
+struct TPauseCase {
+    const char* Name;
+    double RunBeforePauseSeconds;
+};
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TPauseCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class LongPause : public StartLayoutTest, public ::testing::WithParamInterface<TPauseCase> {};
+
+TEST_P(LongPause, NextTickKeepsEveryBoxFiniteAndInside) {
+    RunFor(GetParam().RunBeforePauseSeconds);
+    clock.AdvanceSeconds(3600.0);
+    Tick();
+    const TRestFigures afterPause = Measure();
+    Print("right after the pause", afterPause);
+    EXPECT_TRUE(afterPause.AllFinite);
+    EXPECT_GT(afterPause.WorstMarginPx, -kWallTolerancePx);
+
+    RunFor(60.0);
+    const TRestFigures later = Measure();
+    Print("a minute later", later);
+    EXPECT_TRUE(later.AllFinite);
+    EXPECT_GT(later.WorstMarginPx, -kWallTolerancePx);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongPause,
+                         ::testing::Values(TPauseCase{"AfterSettling", 60.0},
+                                           TPauseCase{"BeforeTheFirstTick", 0.0},
+                                           TPauseCase{"MidFall", 0.3}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Known fault, left for a decision: a step longer than 200 s (the engine's 2-m translation limit
+// over its 0.01-m/s sleep tolerance) clamps every falling box to a crawl and puts it to sleep in
+// mid-air, 20 px lower, for good. Showing the window and waiting over three minutes before the
+// first start is enough.
+TEST_F(StartLayoutTest, DISABLED_BoxesPausedInMidAirStillFall) {
+    clock.AdvanceSeconds(3600.0);
+    Tick();
+    RunFor(60.0);
+    const TRestFigures f = Measure();
+    Print("a minute after the first tick", f);
+    ExpectAtRestInside(f);
+}
+
+} // namespace

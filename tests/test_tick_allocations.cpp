@@ -1,0 +1,160 @@
+#include "TFakeControl.h"
+#include "TManualClock.h"
+#include "TManualTimer.h"
+#include "TStartLayout.h"
+#include "uFmxPhysicsDemo.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+// A tick makes one engine step and writes the widgets back; it must create nothing of its own.
+// This executable replaces the global operator new to count calls while a test asks it to.
+// Box2D takes its memory through b2Alloc (malloc), not operator new, so what is counted here is
+// this program's own allocations only.
+
+namespace {
+bool gCounting = false;
+std::size_t gAllocations = 0;
+
+void* Allocate(std::size_t size) {
+    if (gCounting)
+        ++gAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (gCounting)
+        ++gAllocations;
+    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t rounded = (size + align - 1) / align * align;
+    if (void* p = std::aligned_alloc(align, rounded == 0 ? align : rounded))
+        return p;
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return AllocateAligned(size, alignment);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// Counts the allocations made while alive.
+class TAllocationCount {
+public:
+    TAllocationCount() {
+        gAllocations = 0;
+        gCounting = true;
+    }
+    ~TAllocationCount() { gCounting = false; }
+    std::size_t Get() const { return gAllocations; }
+};
+
+volatile int gSink = 0;
+
+TEST(AllocationCounter, SeesAnAllocation) {
+    TAllocationCount count;
+    std::vector<int> v(1000, 7);
+    gSink = v[10];
+    EXPECT_GE(count.Get(), 1u);
+}
+
+struct TSceneCase {
+    const char* Name;
+    double RunBeforeSeconds; // simulated time before counting
+};
+
+// Prints as its name, in test output and in ctest's test names.
+void PrintTo(const TSceneCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class TickAllocations : public ::testing::TestWithParam<TSceneCase> {};
+
+TEST_P(TickAllocations, NoneOverAHundredTicks) {
+    TManualClock clock;
+    auto owned = std::make_unique<TManualTimer>();
+    TManualTimer& timer = *owned;
+    TFmxPhysicsDemo demo(std::move(owned), clock);
+    demo.AddScreenSize(TStartLayout::kScreenWidth, TStartLayout::kScreenHeight);
+    std::vector<std::unique_ptr<TFakeControl>> widgets;
+    for (const auto& e : TStartLayout::kEntries) {
+        widgets.push_back(std::make_unique<TFakeControl>(e.X, e.Y, e.Width, e.Height));
+        demo.AddControl(widgets.back().get());
+    }
+    demo.Start();
+    const int ticksBefore = static_cast<int>(GetParam().RunBeforeSeconds / 0.015);
+    for (int i = 0; i < ticksBefore; ++i) {
+        clock.AdvanceMilliseconds(15);
+        timer.Fire();
+    }
+
+    std::size_t allocations = 0;
+    {
+        TAllocationCount count;
+        for (int i = 0; i < 100; ++i) {
+            clock.AdvanceMilliseconds(15);
+            timer.Fire();
+        }
+        allocations = count.Get();
+    }
+    EXPECT_EQ(allocations, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TickAllocations,
+                         ::testing::Values(TSceneCase{"Settled", 60.0}, TSceneCase{"Falling", 0.0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
