@@ -2,4 +2,6 @@
 
 #include "TControl.h"
 
-void SetRotation(TControl& control, float degrees) { control.SetRotationAngle(degrees); }
+void SetRotation(TControl& control, float degrees) {
+    control.SetRotationAngle(degrees);
+}

@@ -29,7 +29,9 @@ TFmxPhysicsDemo::~TFmxPhysicsDemo() {
     FTimer.reset();
 }
 
-bool TFmxPhysicsDemo::GetIsRunning() const { return FTimer->GetEnabled(); }
+bool TFmxPhysicsDemo::GetIsRunning() const {
+    return FTimer->GetEnabled();
+}
 
 void TFmxPhysicsDemo::SetIsRunning(bool running) {
     if (running != GetIsRunning())

@@ -4,6 +4,10 @@ namespace {
 constexpr std::int32_t kVelocityIterations = 6;
 constexpr std::int32_t kPositionIterations = 2;
 constexpr float kGravityY = -10.0f; // m/s^2, down the world's y axis
+
+// From a step this long on, the engine's per-step translation limit can leave a falling body
+// slower than its sleep tolerance (at 200 s exactly); a factor of two to spare, in seconds.
+constexpr float kSleepUntrustedStep = b2_maxTranslation / b2_linearSleepTolerance / 2.0f;
 } // namespace
 
 TFlatBox2DSimulation::TFlatBox2DSimulation(TCreationKey key, const TReferenceClock& clock)
@@ -17,10 +21,21 @@ void TFlatBox2DSimulation::InitializeSimulation() {
 }
 
 void TFlatBox2DSimulation::StepSimulation(double deltaTime) {
-    FWorld->Step(static_cast<float>(deltaTime), FVelocityIterations, FPositionIterations);
+    const float timeStep = static_cast<float>(deltaTime);
+    FWorld->Step(timeStep, FVelocityIterations, FPositionIterations);
+    if (timeStep >= kSleepUntrustedStep)
+        WakeAllBodies();
 }
 
-void TFlatBox2DSimulation::FinalizeSimulation() { FWorld.reset(); }
+void TFlatBox2DSimulation::WakeAllBodies() {
+    for (b2Body* body = FWorld->GetBodyList(); body != nullptr; body = body->GetNext())
+        if (body->GetType() != b2_staticBody)
+            body->SetAwake(true);
+}
+
+void TFlatBox2DSimulation::FinalizeSimulation() {
+    FWorld.reset();
+}
 
 void TFlatBox2DSimulation::SetGravity(const b2Vec2& gravity) {
     FGravity = gravity;

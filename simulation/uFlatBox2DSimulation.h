@@ -35,10 +35,19 @@ public:
 protected:
     void InitializeSimulation() override;
     /// One world step of `deltaTime` seconds, rounded to single precision.
+    ///
+    /// The engine puts a body to sleep once its speed has stayed under a tolerance (0.01 m/s) for
+    /// half a second; one step that long is enough. But it also limits every body to 2 m per
+    /// step, so a falling body leaves a step of 200 s or more crawling, and would fall asleep in
+    /// mid-air for good. After a step of 100 s or more the sleep verdict is not trusted: every
+    /// body is woken, and ordinary steps decide again (a resting body is back asleep half a
+    /// second later). Shorter steps are left exactly as the engine makes them.
     void StepSimulation(double deltaTime) override;
     void FinalizeSimulation() override;
 
 private:
+    void WakeAllBodies();
+
     std::int32_t FPositionIterations = 0;
     std::int32_t FVelocityIterations = 0;
     b2Vec2 FGravity{0.0f, 0.0f};

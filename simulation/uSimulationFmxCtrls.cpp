@@ -16,8 +16,7 @@ b2PolygonShape TSimulationFmxCtrls::MakeBox(float halfSizeX, float halfSizeY) {
     return box;
 }
 
-void TSimulationFmxCtrls::AddBoundaryBox(float posX, float posY, float halfSizeX,
-                                         float halfSizeY) {
+void TSimulationFmxCtrls::AddBoundaryBox(float posX, float posY, float halfSizeX, float halfSizeY) {
     b2BodyDef bodyDef;
     bodyDef.position.Set(posX, posY);
     b2Body* body = World().CreateBody(&bodyDef);

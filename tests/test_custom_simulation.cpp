@@ -11,7 +11,8 @@ namespace {
 // An engine that records every hook call and what it saw.
 class TRecordingSimulation final : public TCustomSimulation {
 public:
-    TRecordingSimulation(TCreationKey key, const TReferenceClock& clock, std::vector<std::string>& log)
+    TRecordingSimulation(TCreationKey key, const TReferenceClock& clock,
+                         std::vector<std::string>& log)
         : TCustomSimulation(key, clock), FLog(log) {
         FLog.push_back("constructed");
     }
@@ -45,7 +46,8 @@ TEST_F(CustomSimulationTest, HooksRunOnTheEngineClassInOrder) {
     auto sim = Make();
     EXPECT_EQ(log, (std::vector<std::string>{"constructed", "initialize"}));
     sim.reset();
-    EXPECT_EQ(log, (std::vector<std::string>{"constructed", "initialize", "finalize", "destroyed"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"constructed", "initialize", "finalize", "destroyed"}));
 }
 
 TEST_F(CustomSimulationTest, InitializeSeesTheTimeOfConstruction) {

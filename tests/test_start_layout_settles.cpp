@@ -177,17 +177,25 @@ INSTANTIATE_TEST_SUITE_P(, LongPause,
                                            TPauseCase{"MidFall", 0.3}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Known fault, left for a decision: a step longer than 200 s (the engine's 2-m translation limit
-// over its 0.01-m/s sleep tolerance) clamps every falling box to a crawl and puts it to sleep in
-// mid-air, 20 px lower, for good. Showing the window and waiting over three minutes before the
-// first start is enough.
-TEST_F(StartLayoutTest, DISABLED_BoxesPausedInMidAirStillFall) {
-    clock.AdvanceSeconds(3600.0);
+// A step of 200 s or more (the engine's 2-m translation limit over its 0.01-m/s sleep tolerance)
+// leaves every falling box crawling, and the engine would put it to sleep in mid-air for good.
+// Showing the window and waiting over three minutes before the first start is enough. Whatever
+// the pause, the boxes must still come down and settle.
+class PauseBeforeTheFirstTick : public StartLayoutTest,
+                                public ::testing::WithParamInterface<double> {};
+
+TEST_P(PauseBeforeTheFirstTick, BoxesInMidAirStillFallAndSettle) {
+    clock.AdvanceSeconds(GetParam());
     Tick();
     RunFor(60.0);
     const TRestFigures f = Measure();
     Print("a minute after the first tick", f);
     ExpectAtRestInside(f);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PauseBeforeTheFirstTick, ::testing::Values(0.5, 99.0, 101.0, 199.0, 201.0, 3600.0),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param * 1000)) + "ms";
+                         });
 
 } // namespace

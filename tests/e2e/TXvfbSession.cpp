@@ -33,10 +33,10 @@ bool TXvfbSession::StartServer() {
     // collide.
     FServer = std::make_unique<QProcess>();
     FServer->setProcessChannelMode(QProcess::SeparateChannels);
-    FServer->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                            QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+    FServer->start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp")});
     if (!FServer->waitForStarted(kStartTimeoutMs)) {
         FError = QStringLiteral("Xvfb did not start: ") + FServer->errorString();
         return false;
@@ -74,11 +74,11 @@ bool TXvfbSession::StartProgram(const QString& program, const QString& title) {
         return false;
     }
     bool ok = false;
-    const QString ids = Run(QStringLiteral("xdotool"),
-                            {QStringLiteral("search"), QStringLiteral("--sync"),
-                             QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                             QStringLiteral("^") + title + QStringLiteral("$")},
-                            &ok);
+    const QString ids =
+        Run(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+             QStringLiteral("--name"), QStringLiteral("^") + title + QStringLiteral("$")},
+            &ok);
     FWindowId = ids.section(QLatin1Char('\n'), 0, 0).trimmed();
     if (!ok || FWindowId.isEmpty()) {
         FError = QStringLiteral("no window titled ") + title;
@@ -100,9 +100,8 @@ QString TXvfbSession::Run(const QString& tool, const QStringList& args, bool* ok
 }
 
 QRect TXvfbSession::WindowGeometry() {
-    const QString shell = Run(QStringLiteral("xdotool"),
-                              {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"),
-                               FWindowId});
+    const QString shell = Run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                          QStringLiteral("--shell"), FWindowId});
     QRect rect;
     for (const QString& line : shell.split(QLatin1Char('\n'))) {
         const QString key = line.section(QLatin1Char('='), 0, 0);
@@ -123,8 +122,8 @@ bool TXvfbSession::Click(const QPoint& point) {
     bool ok = false;
     Run(QStringLiteral("xdotool"),
         {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
-         FWindowId, QString::number(point.x()), QString::number(point.y()),
-         QStringLiteral("click"), QStringLiteral("1")},
+         FWindowId, QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+         QStringLiteral("1")},
         &ok);
     return ok;
 }

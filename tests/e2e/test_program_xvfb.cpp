@@ -67,7 +67,8 @@ TEST(ProgramUnderXvfb, OopsDropsTheWidgetsAndRipristinaDealsThemIntoRows) {
     const QImage start = session.GrabWhenStill(300, 10000);
     Keep(start, "e2e-1-start.png");
     ASSERT_FALSE(start.isNull());
-    EXPECT_GT(CoveredShare(start, kToolbarHeight, 300), 0.05) << "the widgets stand in the top half";
+    EXPECT_GT(CoveredShare(start, kToolbarHeight, 300), 0.05)
+        << "the widgets stand in the top half";
     EXPECT_LT(CoveredShare(start, 350, kClientHeight), 0.005) << "nothing lies at the bottom yet";
 
     ASSERT_TRUE(session.Click(kOopsButtonCentre));
