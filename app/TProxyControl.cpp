@@ -2,11 +2,14 @@
 
 #include <QGraphicsProxyWidget>
 
+#include <cmath>
+
 TProxyControl::TProxyControl(QGraphicsProxyWidget& proxy, float x, float y, float width,
                              float height)
     : FProxy(proxy), FWidth(width), FHeight(height) {
-    FProxy.setGeometry(QRectF(x, y, width, height));
-    FProxy.setTransformOriginPoint(static_cast<qreal>(width) / 2, static_cast<qreal>(height) / 2);
+    // The widget under the proxy is whole pixels in size; so is the proxy once it has moved.
+    FProxy.setGeometry(QRectF(x, y, std::round(width), std::round(height)));
+    FProxy.setTransformOriginPoint(FProxy.size().width() / 2, FProxy.size().height() / 2);
 }
 
 float TProxyControl::GetPositionX() const {

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include <cmath>
@@ -101,6 +102,8 @@ void TFormFmxPhysics::Embed(QWidget* widget, const char* name, float x, float y,
     widget->setMinimumSize(1, 1);
     QGraphicsProxyWidget* proxy = FScene->addWidget(widget);
     proxy->setObjectName(name);
+    // A proxy takes focus by default, even for a label or a panel.
+    proxy->setFocusPolicy(widget->focusPolicy());
     FAdapters.push_back(std::make_unique<TProxyControl>(*proxy, x, y, width, height));
     FAdapterOf.insert(widget, FAdapters.back().get());
 }
@@ -156,6 +159,8 @@ void TFormFmxPhysics::CreatePhysicsWidgets() {
     StringComboBox1 = new QComboBox;
     new TPopupRaiser(*StringComboBox1);
     StringComboBox1->addItems({"ListBoxItem1", "ListBoxItem2", "ListBoxItem3"});
+    // The menu-like delegate of some styles ignores the rows' size hints; a list's does not.
+    StringComboBox1->setItemDelegate(new QStyledItemDelegate(StringComboBox1));
     for (int i = 0; i < StringComboBox1->count(); ++i)
         StringComboBox1->setItemData(i, QSize(0, 19), Qt::SizeHintRole);
     StringComboBox1->setCurrentIndex(0);
@@ -193,9 +198,6 @@ void TFormFmxPhysics::CreateToolBar() {
 }
 
 void TFormFmxPhysics::SetTabOrder() {
-    for (QWidget* widget : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(ProgressBar1),
-                            static_cast<QWidget*>(Text2), static_cast<QWidget*>(Label19)})
-        widget->setFocusPolicy(Qt::NoFocus);
     // Within the scene; the widgets without an entry take no focus.
     const QWidget* chain[] = {CheckBox1,       Button4,  RadioButton1,
                               StringComboBox1, TextBox1, TrackBar6};
