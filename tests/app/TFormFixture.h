@@ -103,7 +103,9 @@ inline QPoint ViewportPointOf(const QGraphicsView& view, QWidget& widget, const 
     return view.mapFromScene(window->graphicsProxyWidget()->mapToScene(inWindow));
 }
 
-/// Fails the running test function on any warning Qt logs: a robust window logs none.
+/// Fails the running test function on any warning Qt logs: a robust window logs none. The one
+/// exception is the offscreen platform's own limit: a combo box raises its list's window before
+/// showing it, which that platform cannot do and says so.
 inline void FailOnAnyWarning() {
-    QTest::failOnWarning(QRegularExpression(".*"));
+    QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support raise\\(\\)$)"));
 }
