@@ -1,6 +1,7 @@
 // The worlds the window builds: at start, on show, on resize; the toggle; ticks and rotation.
 #include "TFormFixture.h"
 
+#include <QGraphicsScene>
 #include <QPushButton>
 
 namespace {
@@ -80,6 +81,7 @@ private slots:
     void oopsTogglesAndWidgetsStay();
     void ticksMoveAndTurnWidgetsAboutTheirCentre();
     void resizeRebuildsStoppedWithWallsAtTheNewEdges();
+    void sceneAtRestSchedulesNoRepaint();
     void destroyFreesTheDemo();
 };
 
@@ -226,6 +228,34 @@ void TstFormWorld::resizeRebuildsStoppedWithWallsAtTheNewEdges() {
     for (const TControl* c : f.Form->GetControls())
         QVERIFY2(std::abs(c->GetRotationAngle()) < 20.0f,
                  qPrintable(QString::number(c->GetRotationAngle())));
+}
+
+void TstFormWorld::sceneAtRestSchedulesNoRepaint() {
+    TFormFixture f;
+    f.Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+    f.Form->ButtonPhysicsClick();
+    auto anyAwake = [&] {
+        const b2World& world = f.Form->GetPhysicsDemo()->GetSimulation().World();
+        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            if (b->IsAwake() && b->GetType() == b2_dynamicBody)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 4000 && anyAwake(); ++i)
+        f.Tick();
+    QVERIFY(!anyAwake());
+    f.Tick();
+    QCoreApplication::processEvents();
+
+    // Ticks go on while running, but widgets that do not move cost no painting.
+    int changes = 0;
+    connect(f.Form->GetView()->scene(), &QGraphicsScene::changed, this, [&] { ++changes; });
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(f.Tick());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(changes, 0);
 }
 
 void TstFormWorld::destroyFreesTheDemo() {
