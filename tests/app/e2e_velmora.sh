@@ -15,7 +15,10 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 app_pid=
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
     rm -rf "$runtime"
 }
 trap cleanup EXIT
@@ -84,9 +87,10 @@ settle fallen
 
 xdotool mousemove --window "$window" 192 20 click 1
 settle rows
-# Rows start at (10, 50) below the band; the lower part is empty again.
+# Rows start at (10, 50) below the band. At 800 px the eleven widgets take at most four rows,
+# which end above y = 560 even when both tall widgets push rows down twice: the floor is clear.
 [ "$(non_silver 800x120+0+45 rows)" -gt 3000 ] || fail "rows: no first row"
-[ "$(non_silver 800x100+0+500 rows)" = 0 ] || fail "rows: widgets left on the floor"
+[ "$(non_silver 800x40+0+560 rows)" = 0 ] || fail "rows: widgets left on the floor"
 [ "$(non_silver 10x500+0+45 rows)" = 0 ] || fail "rows: something in the left margin"
 
 # No warnings from a program used this way.
