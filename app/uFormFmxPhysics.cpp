@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 constexpr int kClientWidth = 800;  // pixels, at start
