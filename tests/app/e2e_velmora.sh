@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The real program as a user meets it, on the X server named by DISPLAY (see scripts/with-xvfb):
+# it opens an 800 x 600 window; a real click on "Oops ....." makes the widgets fall and settle at
+# the bottom; a click on "Ripristina" deals them into rows below the toolbar. Screenshots decide.
+#   e2e_velmora.sh PATH/TO/velmora [SHOT_DIR]
+set -euo pipefail
+program=$1
+shots=${2:-$(mktemp -d)}
+mkdir -p "$shots"
+for tool in xdotool import compare convert; do
+    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/deps)" >&2; exit 77; }
+done
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+app_pid=
+cleanup() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null || true
+        wait "$app_pid" 2>/dev/null || true
+    fi
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e: $*" >&2
+    echo "e2e: screenshots in $shots; program output:" >&2
+    cat "$runtime/stderr" >&2
+    exit 1
+}
+
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$program" 2>"$runtime/stderr" &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
+    sleep 0.05
+done
+[ -n "$window" ] || fail "no window named Velmora"
+
+shot() { import -window "$window" "$shots/$1.png"; }
+
+# Pixels of a region (WxH+X+Y, window coordinates) that are not the silver background.
+non_silver() {
+    local region=$1 name=$2 size
+    convert "$shots/$name.png" -crop "$region" +repage "$runtime/crop.png"
+    size=$(identify -format '%wx%h' "$runtime/crop.png")
+    convert -size "$size" 'xc:#C0C0C0' "$runtime/silver.png"
+    compare -metric AE "$runtime/crop.png" "$runtime/silver.png" null: 2>&1 || true
+}
+
+# Takes shots until two in a row are the same: everything has come to rest.
+settle() {
+    local name=$1 previous=
+    for i in $(seq 80); do
+        shot "$name"
+        if [ -n "$previous" ] &&
+            [ "$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)" = 0 ]; then
+            return 0
+        fi
+        cp "$shots/$name.png" "$runtime/previous.png"
+        previous=$runtime/previous.png
+        sleep 0.25
+    done
+    fail "$name: the window never came to rest"
+}
+
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 800x600 ] || fail "window is $geometry, not 800x600"
+settle start
+# The layout at start: widgets in the band 45..300 px, nothing on the floor.
+[ "$(non_silver 780x240+10+45 start)" -gt 5000 ] || fail "start: widgets missing"
+[ "$(non_silver 800x250+0+340 start)" = 0 ] || fail "start: something lies on the floor"
+
+xdotool mousemove --window "$window" 64 20 click 1
+sleep 0.3
+shot falling
+[ "$(compare -metric AE "$shots/start.png" "$shots/falling.png" null: 2>&1 || true)" != 0 ] ||
+    fail "nothing moved after Oops"
+settle fallen
+# Settled at the bottom: the upper half is empty, the floor is covered.
+[ "$(non_silver 800x200+0+45 fallen)" = 0 ] || fail "fallen: widgets still up high"
+[ "$(non_silver 800x100+0+500 fallen)" -gt 10000 ] || fail "fallen: nothing on the floor"
+
+xdotool mousemove --window "$window" 192 20 click 1
+settle rows
+# Rows start at (10, 50) below the band. At 800 px the eleven widgets take at most four rows,
+# which end above y = 560 even when both tall widgets push rows down twice: the floor is clear.
+[ "$(non_silver 800x120+0+45 rows)" -gt 3000 ] || fail "rows: no first row"
+[ "$(non_silver 800x40+0+560 rows)" = 0 ] || fail "rows: widgets left on the floor"
+[ "$(non_silver 10x500+0+45 rows)" = 0 ] || fail "rows: something in the left margin"
+
+# No warnings from a program used this way.
+[ ! -s "$runtime/stderr" ] || fail "the program wrote to stderr"
+echo "e2e: start, fall, settle and reset as expected (screenshots in $shots)"
