@@ -1,5 +1,6 @@
 #include "uFormFmxPhysics.h"
 
+#include "TCachedProxyWidget.h"
 #include "TPopupRaiser.h"
 #include "TProxyControl.h"
 #include "TQtTimer.h"
@@ -52,8 +53,8 @@ TFormFmxPhysics::TTimerFactory TFormFmxPhysics::QtTimerFactory() {
 }
 
 TFormFmxPhysics::TFormFmxPhysics(TTimerFactory timerFactory, const TReferenceClock& clock,
-                                 QWidget* parent)
-    : QWidget(parent), FTimerFactory(std::move(timerFactory)), FClock(clock) {
+                                 TProxyPainting painting, QWidget* parent)
+    : QWidget(parent), FTimerFactory(std::move(timerFactory)), FClock(clock), FPainting(painting) {
     setObjectName("FormFmxPhysics");
     setWindowTitle("Velmora");
 
@@ -68,8 +69,13 @@ TFormFmxPhysics::TFormFmxPhysics(TTimerFactory timerFactory, const TReferenceClo
     FView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FView->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                          QPainter::SmoothPixmapTransform);
+    // No Antialiasing hint: it would make every turned image and widget edge two to three times
+    // as dear to draw, for edges that the smooth transform already softens.
+    FView->setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Every item restores what it changes in the painter, and none draws antialiased lines on
+    // its bounds.
+    FView->setOptimizationFlags(QGraphicsView::DontSavePainterState |
+                                QGraphicsView::DontAdjustForAntialiasing);
     FView->setBackgroundBrush(kSilver);
 
     CreatePhysicsWidgets();
@@ -101,7 +107,10 @@ void TFormFmxPhysics::Embed(QWidget* widget, const char* name, float x, float y,
     // Proxies are never smaller than their widget's minimum size, which defaults to its minimum
     // size hint (a scroll bar wants more than 18 px, most controls more than 19 px in height).
     widget->setMinimumSize(1, 1);
-    QGraphicsProxyWidget* proxy = FScene->addWidget(widget);
+    QGraphicsProxyWidget* proxy =
+        FPainting == TProxyPainting::Cached ? new TCachedProxyWidget : new QGraphicsProxyWidget;
+    proxy->setWidget(widget);
+    FScene->addItem(proxy);
     proxy->setObjectName(name);
     // A proxy takes focus by default, even for a label or a panel.
     proxy->setFocusPolicy(widget->focusPolicy());

@@ -47,10 +47,21 @@ public:
     /// QTimer-based timers.
     static TTimerFactory QtTimerFactory();
 
+    /// How the scene paints its widgets.
+    enum class TProxyPainting {
+        /// From an image of each widget, rendered again only when the widget changes
+        /// (TCachedProxyWidget). The program's way.
+        Cached,
+        /// Every widget rendered afresh, turned, on every frame (QGraphicsProxyWidget): the
+        /// reference that the cached way is measured and compared against.
+        Plain,
+    };
+
     /// Builds the layout with a client area of 800 x 600 px and a first, stopped world over it.
     /// `clock` (not owned, must outlive the window) times every demo and seeds every reset.
     explicit TFormFmxPhysics(TTimerFactory timerFactory = QtTimerFactory(),
                              const TReferenceClock& clock = TSteadyClock::Instance(),
+                             TProxyPainting painting = TProxyPainting::Cached,
                              QWidget* parent = nullptr);
     ~TFormFmxPhysics() override;
 
@@ -96,6 +107,7 @@ private:
 
     TTimerFactory FTimerFactory;
     const TReferenceClock& FClock; // not owned
+    TProxyPainting FPainting;
 
     QGraphicsScene* FScene = nullptr; // child of the window
     QGraphicsView* FView = nullptr;   // child of the window
