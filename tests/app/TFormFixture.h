@@ -39,14 +39,15 @@ private:
 /// A window on a manual clock whose demos run on manual timers: ticks happen when the test says.
 class TFormFixture {
 public:
-    TFormFixture()
+    explicit TFormFixture(
+        TFormFmxPhysics::TProxyPainting painting = TFormFmxPhysics::TProxyPainting::Cached)
         : Form(std::make_unique<TFormFmxPhysics>(
               [this] {
                   auto timer = std::make_unique<TTrackedTimer>(AliveTimers);
                   Timers.push_back(timer.get());
                   return timer;
               },
-              Clock)) {}
+              Clock, painting)) {}
 
     /// The timer of the current demo (earlier ones are gone with their demos).
     TTrackedTimer& Timer() { return *Timers.back(); }
