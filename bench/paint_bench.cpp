@@ -1,0 +1,479 @@
+// What does the window cost while its widgets fall? The real window (TFormFmxPhysics) on its real
+// QTimer, run for a fixed number of ticks in real time, once with plain proxies (every widget
+// rendered turned on every frame) and once with cached images (TCachedProxyWidget), in three
+// scenes: the eleven widgets falling; the same with 200 extra widgets falling among them; and all
+// eleven at rest, asleep on the floor, with the timer still ticking.
+//
+// Every case runs in a fresh process of its own (this program again, with --case), so that peak
+// memory and warm caches belong to that case alone; the parent prints one table. The platform is
+// the one Qt picks from the environment: run it once offscreen and once under Xvfb, as
+// scripts/bench does. Under Xvfb, the X server's CPU time is read from /proc when XVFB_PID names
+// it (scripts/with-xvfb exports it).
+//
+// Runs:
+//   scripts/bench                                         both platforms, 300 ticks per case
+//   QT_QPA_PLATFORM=offscreen build/bench/paint_bench     this platform only
+//   build/bench/paint_bench --ticks 600                   longer cases
+//   build/bench/paint_bench --case cached:fall211         one case, raw result line
+//   build/bench/paint_bench --view-antialiasing           with the Antialiasing render hint
+
+#include "TCachedProxyWidget.h"
+#include "TProxyControl.h"
+#include "TSteadyClock.h"
+#include "uFmxPhysicsDemo.h"
+#include "uFormFmxPhysics.h"
+
+#include <box2d/box2d.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+using TPainting = TFormFmxPhysics::TProxyPainting;
+
+constexpr int kDefaultTicks = 300;
+constexpr int kDefaultWarmUpTicks = 30;
+constexpr int kExtraWidgets = 200;
+constexpr int kSettleTicksAtMost = 6000; // 90 s of simulated time
+
+struct TOptions {
+    int ticks = kDefaultTicks;
+    int warmUpTicks = kDefaultWarmUpTicks;
+    bool viewAntialiasing = false;
+    QString oneCase; // "build:scene", or empty for all cases
+};
+
+// ---- measuring ---------------------------------------------------------------------------------
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
+           usage.ru_stime.tv_usec / 1e6;
+}
+
+double PeakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// CPU seconds used so far by the X server named by XVFB_PID, or a negative number.
+double XServerCpuSeconds() {
+    const QByteArray pid = qgetenv("XVFB_PID");
+    if (pid.isEmpty() || QGuiApplication::platformName() != "xcb")
+        return -1;
+    QFile stat("/proc/" + pid + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    // Fields after the command name, which is in parentheses and may hold spaces: utime and
+    // stime are fields 14 and 15 of the line, 12 and 13 after the closing parenthesis.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * (values.size() - 1) + 0.5)];
+}
+
+/// What one case records while it measures. Durations in milliseconds.
+struct TRecorder {
+    QElapsedTimer wall;
+    bool measuring = false;
+    int ticks = 0; // every tick of the run, warm-up included
+    std::vector<double> tick, paint, frame;
+    const QObject* window = nullptr;   // whose update requests are frames
+    const QObject* viewport = nullptr; // whose paint events are the scene's paint
+    QEventLoop* loop = nullptr;
+    std::function<void()> onTick; // after every tick
+
+    double Now() const { return wall.nsecsElapsed() / 1e6; }
+};
+TRecorder gRecorder;
+
+/// Times the window's update requests (paint every dirty widget, then flush the back buffer to
+/// the screen) and the view's paint events inside them.
+class TBenchApplication final : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        std::vector<double>* samples = nullptr;
+        if (gRecorder.measuring) {
+            if (event->type() == QEvent::UpdateRequest && receiver == gRecorder.window)
+                samples = &gRecorder.frame;
+            else if (event->type() == QEvent::Paint && receiver == gRecorder.viewport)
+                samples = &gRecorder.paint;
+        }
+        if (!samples)
+            return QApplication::notify(receiver, event);
+        const double start = gRecorder.Now();
+        const bool result = QApplication::notify(receiver, event);
+        samples->push_back(gRecorder.Now() - start);
+        return result;
+    }
+};
+
+/// The steady clock, plus simulated time that a scene at rest skips ahead by.
+class TSkippingClock final : public TReferenceClock {
+public:
+    std::int64_t GetCounter() const override {
+        return TSteadyClock::Instance().GetCounter() + FSkipped;
+    }
+    std::int64_t GetFrequency() const override { return TSteadyClock::Instance().GetFrequency(); }
+    void Skip(double seconds) { FSkipped += static_cast<std::int64_t>(seconds * GetFrequency()); }
+
+private:
+    std::int64_t FSkipped = 0;
+};
+
+/// The demo's timer on a precise QTimer, as in the program, timing every tick (step + write-back).
+class TTimedTimer final : public TTimer {
+public:
+    TTimedTimer() {
+        FTimer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Fire(); });
+    }
+    int GetInterval() const override { return FTimer.interval(); }
+    void SetInterval(int milliseconds) override { FTimer.setInterval(milliseconds); }
+    bool GetEnabled() const override { return FTimer.isActive(); }
+    void SetEnabled(bool enabled) override { enabled ? FTimer.start() : FTimer.stop(); }
+    void SetOnTimer(std::function<void()> handler) override { FOnTimer = std::move(handler); }
+
+    /// One tick now, as the timer would run it.
+    void Fire() {
+        if (!FOnTimer)
+            return;
+        const double start = gRecorder.Now();
+        FOnTimer();
+        if (gRecorder.measuring)
+            gRecorder.tick.push_back(gRecorder.Now() - start);
+        ++gRecorder.ticks;
+        if (gRecorder.onTick)
+            gRecorder.onTick();
+    }
+
+private:
+    QTimer FTimer;
+    std::function<void()> FOnTimer;
+};
+
+// ---- the scenes --------------------------------------------------------------------------------
+
+/// Widgets embedded by the benchmark beside the window's own, and the demo that moves them all.
+struct TExtraWidgets {
+    std::vector<std::unique_ptr<TProxyControl>> controls;
+    std::unique_ptr<TFmxPhysicsDemo> demo;
+};
+
+// Embeds `count` small widgets (buttons, labels, check boxes) in a grid over the window's scene,
+// painted the same way as the window's own, and builds a demo over the window's eleven widgets and
+// these. The window's own demo stays stopped.
+void AddExtraWidgets(TFormFmxPhysics& form, TPainting painting, int count,
+                     const TReferenceClock& clock, std::vector<TTimedTimer*>& timers,
+                     TExtraWidgets& extras) {
+    QGraphicsScene* scene = form.GetView()->scene();
+    for (int i = 0; i < count; ++i) {
+        QWidget* widget = nullptr;
+        const QString text = QString::number(i);
+        switch (i % 3) {
+        case 0:
+            widget = new QPushButton("B" + text);
+            break;
+        case 1:
+            widget = new QLabel("Label " + text);
+            break;
+        default:
+            widget = new QCheckBox("C" + text);
+            break;
+        }
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+        widget->setMinimumSize(1, 1);
+        QGraphicsProxyWidget* proxy =
+            painting == TPainting::Cached ? new TCachedProxyWidget : new QGraphicsProxyWidget;
+        proxy->setWidget(widget);
+        scene->addItem(proxy);
+        const float x = 8.0f + (i % 10) * 79.0f, y = 44.0f + (i / 10) * 27.0f;
+        extras.controls.push_back(std::make_unique<TProxyControl>(*proxy, x, y, 64.0f, 20.0f));
+    }
+    auto timer = std::make_unique<TTimedTimer>();
+    timers.push_back(timer.get());
+    extras.demo = std::make_unique<TFmxPhysicsDemo>(std::move(timer), clock);
+    extras.demo->AddScreenSize(form.width(), form.height());
+    for (TControl* control : form.GetControls())
+        extras.demo->AddControl(control);
+    for (const auto& control : extras.controls)
+        extras.demo->AddControl(control.get());
+}
+
+bool AnyAwake(const TFmxPhysicsDemo& demo) {
+    for (const TControl* control : demo.GetControls())
+        if (reinterpret_cast<const b2Body*>(control->GetTag())->IsAwake())
+            return true;
+    return false;
+}
+
+void RunFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int CachedRenders(const QGraphicsScene& scene) {
+    int renders = 0;
+    for (const QGraphicsItem* item : scene.items())
+        if (auto* cached = dynamic_cast<const TCachedProxyWidget*>(item))
+            renders += cached->GetRenderCount();
+    return renders;
+}
+
+// Runs one case in this process and prints its result line.
+int RunCase(const TOptions& options, int& argc, char** argv) {
+    const QStringList parts = options.oneCase.split(':');
+    const TPainting painting = parts.value(0) == "plain" ? TPainting::Plain : TPainting::Cached;
+    const QString scene = parts.value(1);
+    if (parts.size() != 2 || (parts[0] != "plain" && parts[0] != "cached") ||
+        (scene != "fall" && scene != "fall211" && scene != "rest")) {
+        std::fprintf(stderr, "paint_bench: unknown case '%s'\n", qPrintable(options.oneCase));
+        return 2;
+    }
+    TBenchApplication app(argc, argv);
+    gRecorder.wall.start();
+
+    TSkippingClock clock;
+    std::vector<TTimedTimer*> timers; // the latest is the running demo's; not owned
+    TFormFmxPhysics form(
+        [&timers] {
+            auto timer = std::make_unique<TTimedTimer>();
+            timers.push_back(timer.get());
+            return timer;
+        },
+        clock, painting);
+    if (options.viewAntialiasing)
+        form.GetView()->setRenderHint(QPainter::Antialiasing, true);
+    form.show();
+    for (int i = 0; i < 200 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+        RunFor(10);
+    RunFor(200); // first paint
+    gRecorder.window = &form;
+    gRecorder.viewport = form.GetView()->viewport();
+
+    TExtraWidgets extras;
+    const TFmxPhysicsDemo* demo = nullptr;
+    if (scene == "fall211") {
+        AddExtraWidgets(form, painting, kExtraWidgets, clock, timers, extras);
+        demo = extras.demo.get();
+        extras.demo->Start();
+    } else {
+        form.ButtonPhysicsClick();
+        demo = form.GetPhysicsDemo();
+    }
+    if (scene == "rest") {
+        // Let the widgets come to rest on skipped-ahead time, painting now and then.
+        for (int i = 0; i < kSettleTicksAtMost && AnyAwake(*demo); ++i) {
+            clock.Skip(TFmxPhysicsDemo::kTimerInterval / 1000.0);
+            timers.back()->Fire();
+            if (i % 50 == 0)
+                QCoreApplication::processEvents();
+        }
+        if (AnyAwake(*demo)) {
+            std::fprintf(stderr, "paint_bench: the widgets did not come to rest\n");
+            return 1;
+        }
+    }
+
+    QEventLoop loop;
+    const int ticksBefore = gRecorder.ticks;
+    double wallStart = 0, cpuStart = 0, xStart = 0;
+    int rendersStart = 0;
+    double wallSeconds = 0, cpuSeconds = 0, xSeconds = -1;
+    int renders = 0;
+    gRecorder.onTick = [&] {
+        const int tick = gRecorder.ticks - ticksBefore;
+        if (tick == options.warmUpTicks) {
+            gRecorder.measuring = true;
+            wallStart = gRecorder.Now();
+            cpuStart = CpuSeconds();
+            xStart = XServerCpuSeconds();
+            rendersStart = CachedRenders(*form.GetView()->scene());
+        } else if (tick == options.warmUpTicks + options.ticks) {
+            gRecorder.measuring = false;
+            wallSeconds = (gRecorder.Now() - wallStart) / 1000.0;
+            cpuSeconds = CpuSeconds() - cpuStart;
+            if (xStart >= 0)
+                xSeconds = XServerCpuSeconds() - xStart;
+            renders = CachedRenders(*form.GetView()->scene()) - rendersStart;
+            loop.quit();
+        }
+    };
+    const int timeoutMs =
+        (options.warmUpTicks + options.ticks) * TFmxPhysicsDemo::kTimerInterval * 4 + 5000;
+    QTimer::singleShot(timeoutMs, &loop, [&] {
+        std::fprintf(stderr, "paint_bench: timed out\n");
+        loop.exit(1);
+    });
+    if (loop.exec() != 0)
+        return 1;
+    if (scene == "rest" && AnyAwake(*demo))
+        std::fprintf(stderr, "paint_bench: a widget woke up during the run at rest\n");
+
+    const int widgets = static_cast<int>(demo->GetControls().size());
+    const int frames = static_cast<int>(gRecorder.frame.size());
+    std::printf("RESULT platform=%s widgets=%d ticks=%d wall_s=%.3f "
+                "tick_med_us=%.1f tick_p99_us=%.1f paint_med_ms=%.3f paint_p99_ms=%.3f "
+                "frame_med_ms=%.3f frame_p99_ms=%.3f frames=%d ticks_per_s=%.1f frames_per_s=%.1f "
+                "cpu_per_s=%.4f x_cpu_per_s=%.4f rss_mib=%.1f renders_per_frame=%.2f\n",
+                qPrintable(QGuiApplication::platformName()), widgets, options.ticks, wallSeconds,
+                Quantile(gRecorder.tick, 0.5) * 1000, Quantile(gRecorder.tick, 0.99) * 1000,
+                Quantile(gRecorder.paint, 0.5), Quantile(gRecorder.paint, 0.99),
+                Quantile(gRecorder.frame, 0.5), Quantile(gRecorder.frame, 0.99), frames,
+                options.ticks / wallSeconds, frames / wallSeconds, cpuSeconds / wallSeconds,
+                xSeconds >= 0 ? xSeconds / wallSeconds : -1.0, PeakRssMiB(),
+                painting == TPainting::Cached && frames > 0 ? double(renders) / frames : -1.0);
+    std::fflush(stdout);
+    return 0;
+}
+
+// ---- the table ---------------------------------------------------------------------------------
+
+using TResult = QMap<QString, QString>;
+
+TResult RunCaseProcess(const TOptions& options, const QString& oneCase) {
+    QStringList arguments{"--case",   oneCase,
+                          "--ticks",  QString::number(options.ticks),
+                          "--warmup", QString::number(options.warmUpTicks)};
+    if (options.viewAntialiasing)
+        arguments << "--view-antialiasing";
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    process.waitForFinished(-1);
+    TResult result;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("RESULT "))
+            continue;
+        for (const QByteArray& field : line.mid(7).split(' ')) {
+            const int equals = field.indexOf('=');
+            if (equals > 0)
+                result.insert(field.left(equals), field.mid(equals + 1));
+        }
+    }
+    return result;
+}
+
+QString Column(const TResult& r, const char* key, int width, int decimals, double scale = 1.0) {
+    bool ok = false;
+    const double value = r.value(key).toDouble(&ok);
+    if (!ok || value < 0)
+        return QString("n/a").rightJustified(width);
+    return QString::number(value * scale, 'f', decimals).rightJustified(width);
+}
+
+int RunAllCases(const TOptions& options, int& argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "default");
+    std::printf(
+        "Velmora paint benchmark: the real window run for %d ticks of its 15-ms timer per case\n"
+        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s.%s\n\n",
+        options.ticks, options.warmUpTicks, qPrintable(platform),
+        qEnvironmentVariableIsSet("XVFB_PID") ? " (Xvfb)" : "",
+        options.viewAntialiasing ? " View with the Antialiasing hint." : "");
+    std::printf(
+        "  tick      one timer tick: physics step + moving and turning every widget "
+        "(microseconds)\n"
+        "  paint     the view painting the scene into the window's back buffer (milliseconds)\n"
+        "  frame     one window update: that paint plus the flush to the screen (milliseconds)\n"
+        "  ticks/s   ticks achieved per wall-clock second; the timer asks for 66.7\n"
+        "  frames/s  window updates per second\n"
+        "  CPU       CPU seconds per wall-clock second of the program (1.000 = one core busy)\n"
+        "  X CPU     the same for the X server (under Xvfb only)\n"
+        "  RSS       peak resident memory of the case's process (MiB)\n"
+        "  renders   widgets rendered into their cached image per frame (cached build only)\n"
+        "  med, p99  median and 99th percentile over the measured ticks or frames\n\n");
+    std::printf("%-34s %-6s %8s %8s %7s %7s %7s %7s %8s %8s %6s %6s %6s %8s\n", "scene", "build",
+                "tick med", "p99", "paint", "p99", "frame", "p99", "ticks/s", "frames/s", "CPU",
+                "X CPU", "RSS", "renders");
+    const struct {
+        const char* key;
+        const char* title;
+    } scenes[] = {{"fall", "11 widgets falling"},
+                  {"fall211", "211 widgets falling (200 extra)"},
+                  {"rest", "11 widgets at rest, timer running"}};
+    int failures = 0;
+    for (const auto& scene : scenes) {
+        for (const char* build : {"plain", "cached"}) {
+            const TResult r = RunCaseProcess(options, QString("%1:%2").arg(build, scene.key));
+            if (r.isEmpty()) {
+                std::printf("%-34s %-6s failed\n", scene.title, build);
+                ++failures;
+                continue;
+            }
+            std::printf("%-34s %-6s %8s %8s %7s %7s %7s %7s %8s %8s %6s %6s %6s %8s\n", scene.title,
+                        build, qPrintable(Column(r, "tick_med_us", 8, 0)),
+                        qPrintable(Column(r, "tick_p99_us", 8, 0)),
+                        qPrintable(Column(r, "paint_med_ms", 7, 2)),
+                        qPrintable(Column(r, "paint_p99_ms", 7, 2)),
+                        qPrintable(Column(r, "frame_med_ms", 7, 2)),
+                        qPrintable(Column(r, "frame_p99_ms", 7, 2)),
+                        qPrintable(Column(r, "ticks_per_s", 8, 1)),
+                        qPrintable(Column(r, "frames_per_s", 8, 1)),
+                        qPrintable(Column(r, "cpu_per_s", 6, 3)),
+                        qPrintable(Column(r, "x_cpu_per_s", 6, 3)),
+                        qPrintable(Column(r, "rss_mib", 6, 0)),
+                        qPrintable(Column(r, "renders_per_frame", 8, 2)));
+            std::fflush(stdout);
+        }
+    }
+    std::printf("\nGoals under Xvfb: CPU + X CPU at most 0.10 while 11 fall and 0.02 at rest; "
+                "ticks/s at least 64 with 211.\n");
+    return failures == 0 ? 0 : 1;
+}
+
+TOptions ParseOptions(int argc, char** argv) {
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--ticks" && hasValue)
+            options.ticks = std::max(1, QByteArray(argv[++i]).toInt());
+        else if (arg == "--warmup" && hasValue)
+            options.warmUpTicks = std::max(1, QByteArray(argv[++i]).toInt());
+        else if (arg == "--case" && hasValue)
+            options.oneCase = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--view-antialiasing")
+            options.viewAntialiasing = true;
+    }
+    return options;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const TOptions options = ParseOptions(argc, argv);
+    return options.oneCase.isEmpty() ? RunAllCases(options, argc, argv)
+                                     : RunCase(options, argc, argv);
+}
