@@ -76,6 +76,9 @@ TFormFmxPhysics::TFormFmxPhysics(TTimerFactory timerFactory, const TReferenceClo
     // its bounds.
     FView->setOptimizationFlags(QGraphicsView::DontSavePainterState |
                                 QGraphicsView::DontAdjustForAntialiasing);
+    // One rectangle around all that moved, repainted at once: with many widgets moving, cheaper
+    // than the exact region of many turned rectangles.
+    FView->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     FView->setBackgroundBrush(kSilver);
 
     CreatePhysicsWidgets();

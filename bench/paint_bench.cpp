@@ -16,6 +16,8 @@
 //   build/bench/paint_bench --ticks 600                   longer cases
 //   build/bench/paint_bench --case cached:fall211         one case, raw result line
 //   build/bench/paint_bench --view-antialiasing           with the Antialiasing render hint
+//   build/bench/paint_bench --update-mode bounding        another viewport update mode
+//                                                         (minimal, bounding, smart, full)
 
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
@@ -60,7 +62,8 @@ struct TOptions {
     int ticks = kDefaultTicks;
     int warmUpTicks = kDefaultWarmUpTicks;
     bool viewAntialiasing = false;
-    QString oneCase; // "build:scene", or empty for all cases
+    QString updateMode; // the view's viewport update mode, or empty for the window's own
+    QString oneCase;    // "build:scene", or empty for all cases
 };
 
 // ---- measuring ---------------------------------------------------------------------------------
@@ -276,6 +279,14 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
         clock, painting);
     if (options.viewAntialiasing)
         form.GetView()->setRenderHint(QPainter::Antialiasing, true);
+    if (!options.updateMode.isEmpty()) {
+        const QMap<QString, QGraphicsView::ViewportUpdateMode> modes{
+            {"minimal", QGraphicsView::MinimalViewportUpdate},
+            {"bounding", QGraphicsView::BoundingRectViewportUpdate},
+            {"smart", QGraphicsView::SmartViewportUpdate},
+            {"full", QGraphicsView::FullViewportUpdate}};
+        form.GetView()->setViewportUpdateMode(modes.value(options.updateMode));
+    }
     form.show();
     for (int i = 0; i < 200 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
         RunFor(10);
@@ -369,6 +380,8 @@ TResult RunCaseProcess(const TOptions& options, const QString& oneCase) {
                           "--warmup", QString::number(options.warmUpTicks)};
     if (options.viewAntialiasing)
         arguments << "--view-antialiasing";
+    if (!options.updateMode.isEmpty())
+        arguments << "--update-mode" << options.updateMode;
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), arguments);
@@ -399,10 +412,13 @@ int RunAllCases(const TOptions& options, int& argc, char** argv) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "default");
     std::printf(
         "Velmora paint benchmark: the real window run for %d ticks of its 15-ms timer per case\n"
-        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s.%s\n\n",
+        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s.%s%s\n\n",
         options.ticks, options.warmUpTicks, qPrintable(platform),
         qEnvironmentVariableIsSet("XVFB_PID") ? " (Xvfb)" : "",
-        options.viewAntialiasing ? " View with the Antialiasing hint." : "");
+        options.viewAntialiasing ? " View with the Antialiasing hint." : "",
+        options.updateMode.isEmpty()
+            ? ""
+            : qPrintable(" Viewport update mode: " + options.updateMode + "."));
     std::printf(
         "  tick      one timer tick: physics step + moving and turning every widget "
         "(microseconds)\n"
@@ -465,6 +481,8 @@ TOptions ParseOptions(int argc, char** argv) {
             options.warmUpTicks = std::max(1, QByteArray(argv[++i]).toInt());
         else if (arg == "--case" && hasValue)
             options.oneCase = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--update-mode" && hasValue)
+            options.updateMode = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--view-antialiasing")
             options.viewAntialiasing = true;
     }
