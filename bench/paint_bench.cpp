@@ -16,6 +16,8 @@
 //   build/bench/paint_bench --ticks 600                   longer cases
 //   build/bench/paint_bench --case cached:fall211         one case, raw result line
 //   build/bench/paint_bench --view-antialiasing           with the Antialiasing render hint
+//   build/bench/paint_bench --case plain:fall --shot a.png  no run: a picture of the widgets
+//                                                         turned, to compare both builds by eye
 //   build/bench/paint_bench --update-mode bounding        another viewport update mode
 //                                                         (minimal, bounding, smart, full)
 
@@ -64,6 +66,7 @@ struct TOptions {
     bool viewAntialiasing = false;
     QString updateMode; // the view's viewport update mode, or empty for the window's own
     QString oneCase;    // "build:scene", or empty for all cases
+    QString shot;       // with oneCase: save a picture of the widgets turned, and run nothing
 };
 
 // ---- measuring ---------------------------------------------------------------------------------
@@ -255,6 +258,24 @@ int CachedRenders(const QGraphicsScene& scene) {
     return renders;
 }
 
+// Turns every widget by a different angle that is not a right angle, at fractional places, and
+// saves a picture of the window: the same for either build, to compare the two by eye.
+int SaveTurnedShot(TFormFmxPhysics& form, const QString& path) {
+    float degrees = -33.3f;
+    for (TControl* control : form.GetControls()) {
+        control->SetRotationAngle(degrees);
+        control->SetPositionX(control->GetPositionX() + 10.25f);
+        control->SetPositionY(control->GetPositionY() + 140.5f);
+        degrees += 17.1f;
+    }
+    RunFor(100);
+    if (!form.grab().save(path)) {
+        std::fprintf(stderr, "paint_bench: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    return 0;
+}
+
 // Runs one case in this process and prints its result line.
 int RunCase(const TOptions& options, int& argc, char** argv) {
     const QStringList parts = options.oneCase.split(':');
@@ -293,6 +314,8 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
     RunFor(200); // first paint
     gRecorder.window = &form;
     gRecorder.viewport = form.GetView()->viewport();
+    if (!options.shot.isEmpty())
+        return SaveTurnedShot(form, options.shot);
 
     TExtraWidgets extras;
     const TFmxPhysicsDemo* demo = nullptr;
@@ -481,6 +504,8 @@ TOptions ParseOptions(int argc, char** argv) {
             options.warmUpTicks = std::max(1, QByteArray(argv[++i]).toInt());
         else if (arg == "--case" && hasValue)
             options.oneCase = QString::fromLocal8Bit(argv[++i]);
+        else if (arg == "--shot" && hasValue)
+            options.shot = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--update-mode" && hasValue)
             options.updateMode = QString::fromLocal8Bit(argv[++i]);
         else if (arg == "--view-antialiasing")
