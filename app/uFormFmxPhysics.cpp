@@ -100,23 +100,29 @@ void TFormFmxPhysics::Name(QWidget* widget, const char* name) {
     FComponents.insert(widget->objectName(), widget);
 }
 
-void TFormFmxPhysics::Embed(QWidget* widget, const char* name, float x, float y, float width,
-                            float height) {
-    Name(widget, name);
-    // An embedded widget is a window of its own and fills its background unless told not to;
-    // only the panel has a fill of its own.
-    if (widget != Panel1)
+QGraphicsProxyWidget* TFormFmxPhysics::EmbedInScene(QGraphicsScene& scene, QWidget* widget,
+                                                    TProxyPainting painting, bool seeThrough) {
+    // An embedded widget is a window of its own and fills its background unless told not to.
+    if (seeThrough)
         widget->setAttribute(Qt::WA_TranslucentBackground);
     // Proxies are never smaller than their widget's minimum size, which defaults to its minimum
     // size hint (a scroll bar wants more than 18 px, most controls more than 19 px in height).
     widget->setMinimumSize(1, 1);
     QGraphicsProxyWidget* proxy =
-        FPainting == TProxyPainting::Cached ? new TCachedProxyWidget : new QGraphicsProxyWidget;
+        painting == TProxyPainting::Cached ? new TCachedProxyWidget : new QGraphicsProxyWidget;
     proxy->setWidget(widget);
-    FScene->addItem(proxy);
-    proxy->setObjectName(name);
+    scene.addItem(proxy);
     // A proxy takes focus by default, even for a label or a panel.
     proxy->setFocusPolicy(widget->focusPolicy());
+    return proxy;
+}
+
+void TFormFmxPhysics::Embed(QWidget* widget, const char* name, float x, float y, float width,
+                            float height) {
+    Name(widget, name);
+    // Only the panel has a fill of its own.
+    QGraphicsProxyWidget* proxy = EmbedInScene(*FScene, widget, FPainting, widget != Panel1);
+    proxy->setObjectName(name);
     FAdapters.push_back(std::make_unique<TProxyControl>(*proxy, x, y, width, height));
     FAdapterOf.insert(widget, FAdapters.back().get());
 }

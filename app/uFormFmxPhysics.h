@@ -57,6 +57,13 @@ public:
         Plain,
     };
 
+    /// Embeds `widget` (ownership passes to the new proxy, the proxy's to `scene`) in a proxy
+    /// painted the given way, with its minimum size lowered so that the proxy takes any size the
+    /// layout gives it, and with the widget's own focus policy. If `seeThrough`, the widget lets
+    /// the scene's background show through instead of filling its own.
+    static QGraphicsProxyWidget* EmbedInScene(QGraphicsScene& scene, QWidget* widget,
+                                              TProxyPainting painting, bool seeThrough);
+
     /// Builds the layout with a client area of 800 x 600 px and a first, stopped world over it.
     /// `clock` (not owned, must outlive the window) times every demo and seeds every reset.
     explicit TFormFmxPhysics(TTimerFactory timerFactory = QtTimerFactory(),

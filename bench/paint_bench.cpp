@@ -218,12 +218,8 @@ void AddExtraWidgets(TFormFmxPhysics& form, TPainting painting, int count,
             widget = new QCheckBox("C" + text);
             break;
         }
-        widget->setAttribute(Qt::WA_TranslucentBackground);
-        widget->setMinimumSize(1, 1);
         QGraphicsProxyWidget* proxy =
-            painting == TPainting::Cached ? new TCachedProxyWidget : new QGraphicsProxyWidget;
-        proxy->setWidget(widget);
-        scene->addItem(proxy);
+            TFormFmxPhysics::EmbedInScene(*scene, widget, painting, /*seeThrough=*/true);
         const float x = 8.0f + (i % 10) * 79.0f, y = 44.0f + (i / 10) * 27.0f;
         extras.controls.push_back(std::make_unique<TProxyControl>(*proxy, x, y, 64.0f, 20.0f));
     }
