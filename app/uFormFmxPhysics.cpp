@@ -189,6 +189,8 @@ void TFormFmxPhysics::CreatePhysicsWidgets() {
     Text2->setAlignment(Qt::AlignCenter);
     Embed(Text2, "Text2", 296, 146, 104, 17);
 
+    // QLineEdit's own double-click (select a word) and press-and-hold stand in for the layout's
+    // double-tap and long-tap gestures.
     TextBox1 = new QLineEdit("some text");
     Embed(TextBox1, "TextBox1", 240, 40, 137, 25);
 
@@ -277,7 +279,10 @@ void TFormFmxPhysics::ResetBtnClick() {
 
 void TFormFmxPhysics::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    FormShow();
+    // Only the window being shown builds a world. A spontaneous show comes from the window system
+    // (restored from minimised, back on the current desktop) and must not stop a running scene.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TFormFmxPhysics::resizeEvent(QResizeEvent* event) {

@@ -43,6 +43,7 @@ public:
         TFormFmxPhysics::TProxyPainting painting = TFormFmxPhysics::TProxyPainting::Cached)
         : Form(std::make_unique<TFormFmxPhysics>(
               [this] {
+                  AliveWhenMade.push_back(*AliveTimers);
                   auto timer = std::make_unique<TTrackedTimer>(AliveTimers);
                   Timers.push_back(timer.get());
                   return timer;
@@ -60,6 +61,7 @@ public:
     TManualClock Clock;
     std::shared_ptr<int> AliveTimers = std::make_shared<int>(0);
     std::vector<TTrackedTimer*> Timers; // every timer made, latest last; not owned
+    std::vector<int> AliveWhenMade;     // timers alive as each new one was made
     std::unique_ptr<TFormFmxPhysics> Form;
 };
 

@@ -78,6 +78,8 @@ private slots:
     void firstWorldAtConstruction();
     void controlsInFixedOrder();
     void showBuildsAFreshWorld();
+    void firstStepCountsFromTheShownWorld();
+    void restoringFromMinimisedKeepsTheRunningScene();
     void oopsTogglesAndWidgetsStay();
     void ticksMoveAndTurnWidgetsAboutTheirCentre();
     void resizeRebuildsStoppedWithWallsAtTheNewEdges();
@@ -123,8 +125,41 @@ void TstFormWorld::showBuildsAFreshWorld() {
     QCOMPARE(*f.AliveTimers, 1); // the earlier demos are gone
     QVERIFY(!f.Form->GetPhysicsDemo()->GetIsRunning());
     VerifyBodiesWhereWidgetsStand(*f.Form);
-    // The clock of the fresh demo counts from its creation.
     QCOMPARE(f.Timer().GetInterval(), 15);
+    // Every world is built after the previous demo is gone, never beside it.
+    for (int alive : f.AliveWhenMade)
+        QCOMPARE(alive, 0);
+}
+
+void TstFormWorld::firstStepCountsFromTheShownWorld() {
+    TFormFixture f;
+    f.Clock.AdvanceSeconds(3.0); // the window waits 3 s before it is shown
+    f.Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+    f.Form->ButtonPhysicsClick();
+    QVERIFY(f.Tick(15));
+    // One 15-ms step from rest under 10 m/s^2: not the 3 s since the first world was built.
+    const b2Body* body = BodyOf(*ControlNamed(*f.Form, "CheckBox1"));
+    QVERIFY(std::abs(body->GetLinearVelocity().y - (-0.15f)) < 1e-4f);
+}
+
+void TstFormWorld::restoringFromMinimisedKeepsTheRunningScene() {
+    TFormFixture f;
+    f.Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+    f.Form->ButtonPhysicsClick();
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(f.Tick());
+    const TFmxPhysicsDemo* demo = f.Form->GetPhysicsDemo();
+
+    f.Form->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    f.Form->setWindowState(Qt::WindowNoState);
+    f.Form->show();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.Form->GetPhysicsDemo(), demo);
+    QVERIFY(demo->GetIsRunning());
 }
 
 void TstFormWorld::oopsTogglesAndWidgetsStay() {
