@@ -64,7 +64,7 @@ TEST_F(CustomSimulationTest, FirstStepCoversTheWholeTimeSinceCreation) {
     EXPECT_DOUBLE_EQ(sim->Steps[0], 4.0);
 }
 
-TEST_F(CustomSimulationTest, StepsAreElapsedTimeUnclampedAndNeverNegative) {
+TEST_F(CustomSimulationTest, StepsAreTheElapsedTimeUnclampedAndUnsplit) {
     auto sim = Make();
     const std::vector<double> advances = {0.015, 0.0, 0.0, 3600.0, 0.000001};
     for (double a : advances) {
@@ -83,8 +83,7 @@ TEST_F(CustomSimulationTest, RawReferenceTimeIsCounterOverFrequency) {
 }
 
 TEST_F(CustomSimulationTest, FreeingAnEmptyReferenceDoesNothing) {
-    TCustomSimulation::TPtr<TRecordingSimulation> empty;
-    empty.reset();
+    TCustomSimulation::TDestroyer{}(nullptr);
     EXPECT_TRUE(log.empty());
 }
 

@@ -193,7 +193,8 @@ TEST_P(PauseBeforeTheFirstTick, BoxesInMidAirStillFallAndSettle) {
     ExpectAtRestInside(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PauseBeforeTheFirstTick, ::testing::Values(0.5, 99.0, 101.0, 199.0, 201.0, 3600.0),
+INSTANTIATE_TEST_SUITE_P(, PauseBeforeTheFirstTick,
+                         ::testing::Values(0.5, 99.0, 101.0, 199.0, 201.0, 3600.0),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param * 1000)) + "ms";
                          });

@@ -108,7 +108,6 @@ void TstFormReset::rowsEndAtTheClientEdgeNotTheFrame() {
     TFormFixture f;
     f.Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
-    int resets = 0;
     for (int width = 400; width <= 800; width += 3) {
         f.Form->resize(width, 600);
         QCoreApplication::processEvents();
@@ -116,7 +115,6 @@ void TstFormReset::rowsEndAtTheClientEdgeNotTheFrame() {
         for (int deal = 0; deal < 4; ++deal) {
             f.Clock.AdvanceMilliseconds(7);
             f.Form->ResetBtnClick();
-            ++resets;
             for (const TControl* c : f.Form->GetControls())
                 QVERIFY2(c->GetPositionX() + c->GetWidth() <= width,
                          qPrintable(QString("width %1: right edge %2")
@@ -124,7 +122,6 @@ void TstFormReset::rowsEndAtTheClientEdgeNotTheFrame() {
                                         .arg(c->GetPositionX() + c->GetWidth())));
         }
     }
-    QCOMPARE(resets, 134 * 4);
 }
 
 QTEST_MAIN(TstFormReset)
