@@ -235,7 +235,7 @@ void AddExtraWidgets(TFormFmxPhysics& form, TPainting painting, int count,
 
 bool AnyAwake(const TFmxPhysicsDemo& demo) {
     for (const TControl* control : demo.GetControls())
-        if (reinterpret_cast<const b2Body*>(control->GetTag())->IsAwake())
+        if (TFmxPhysicsDemo::BodyOf(*control)->IsAwake())
             return true;
     return false;
 }

@@ -8,10 +8,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kWallHalfThickness = 0.5; // meters
 constexpr float kWidgetFriction = 0.7f;
 constexpr float kWidgetRestitution = 0.5f;
-
-const b2Body* BodyOf(const TControl& control) {
-    return reinterpret_cast<const b2Body*>(static_cast<NativeUInt>(control.GetTag()));
-}
 } // namespace
 
 TFmxPhysicsDemo::TFmxPhysicsDemo(std::unique_ptr<TTimer> timer, const TReferenceClock& clock)
@@ -61,6 +57,10 @@ TFmxPhysicsDemo::TWorldRect TFmxPhysicsDemo::ControlRectToWorld(float ptX, float
     const double posY = (FScreenHeight / 2 - cy) / FScaleY;
     return {static_cast<float>(posX), static_cast<float>(posY), static_cast<float>(halfSizeX),
             static_cast<float>(halfSizeY)};
+}
+
+b2Body* TFmxPhysicsDemo::BodyOf(const TControl& control) {
+    return BodyFromHandle(static_cast<NativeUInt>(control.GetTag()));
 }
 
 void TFmxPhysicsDemo::AddControl(TControl* ctrl) {

@@ -51,6 +51,10 @@ public:
     /// Touches the timer only when the state changes; never touches the simulation's clock.
     void SetIsRunning(bool running);
 
+    /// The body that `control` follows: the handle its Tag holds since AddControl. Meaningful only
+    /// while the demo that registered it lives.
+    static b2Body* BodyOf(const TControl& control);
+
     /// Read-only view of the world, for inspection.
     const TSimulationFmxCtrls& GetSimulation() const { return *FSimCtrls; }
     /// The registered widgets, in registration order.

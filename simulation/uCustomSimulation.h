@@ -16,7 +16,8 @@
 /// then calls InitializeSimulation, dispatched to TSim; the owning pointer's deleter calls
 /// FinalizeSimulation, still on the whole object, before it destroys it. Engine classes therefore
 /// cannot be built or deleted any other way: their constructors take a TCreationKey only Create
-/// can make.
+/// can make, and their destructors are protected (each engine header pins both with
+/// static_asserts).
 ///
 /// Not thread-safe; everything runs on the UI thread.
 class TCustomSimulation {
@@ -24,7 +25,9 @@ public:
     /// Proof that a constructor call comes from Create.
     class TCreationKey {
         friend class TCustomSimulation;
-        TCreationKey() = default;
+        // User-provided, so that the key is no aggregate: `TCreationKey{}` would otherwise
+        // compile anywhere.
+        TCreationKey() {}
     };
 
     /// Deleter of the owning pointer: FinalizeSimulation first, then the destructor.

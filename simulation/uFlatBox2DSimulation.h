@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 /// One Box2D world, gravity (0, -10) m/s^2, stepped with 6 velocity and 2 position iterations.
 ///
@@ -33,6 +34,9 @@ public:
     void SetPositionIterations(std::int32_t iterations) { FPositionIterations = iterations; }
 
 protected:
+    /// Only the owning pointer of TCustomSimulation destroys a simulation.
+    ~TFlatBox2DSimulation() override = default;
+
     void InitializeSimulation() override;
     /// One world step of `deltaTime` seconds, rounded to single precision.
     ///
@@ -53,3 +57,13 @@ private:
     b2Vec2 FGravity{0.0f, 0.0f};
     std::unique_ptr<b2World> FWorld;
 };
+
+// Made only by TCustomSimulation::Create, destroyed only by its owning pointer.
+static_assert(!std::is_aggregate_v<TCustomSimulation::TCreationKey> &&
+                  !std::is_default_constructible_v<TCustomSimulation::TCreationKey>,
+              "only TCustomSimulation may make a creation key");
+static_assert(!std::is_constructible_v<TFlatBox2DSimulation, TCustomSimulation::TCreationKey,
+                                       const TReferenceClock&>,
+              "a simulation is built through TCustomSimulation::Create only");
+static_assert(!std::is_destructible_v<TFlatBox2DSimulation>,
+              "a simulation is destroyed through its owning pointer only");

@@ -3,12 +3,19 @@
 #include "uFlatBox2DSimulation.h"
 
 #include <cstdint>
+#include <type_traits>
 
 class TControl;
 
 /// Handle of one body of the current world (its b2Body* as an integer). Meaningful only while the
 /// world that made it lives.
 using NativeUInt = std::uintptr_t;
+
+/// The body a handle names; the one place that turns a handle back into a pointer. The body is
+/// owned by its world, and the pointer dangles once that world is gone.
+inline b2Body* BodyFromHandle(NativeUInt handle) {
+    return reinterpret_cast<b2Body*>(handle);
+}
 
 /// The two kinds of body the program uses: static boxes as walls, and dynamic boxes bound to
 /// widgets. Geometry is in meters and radians; a position is the box's centre, which is also the
@@ -32,7 +39,17 @@ public:
     NativeUInt AddDynamicBox(float posX, float posY, float halfSizeX, float halfSizeY,
                              TControl* ctrl, float angle, float friction, float restitution);
 
+protected:
+    /// Only the owning pointer of TCustomSimulation destroys a simulation.
+    ~TSimulationFmxCtrls() override = default;
+
 private:
     /// The box shape of every body; the one place that keeps its area above zero.
     static b2PolygonShape MakeBox(float halfSizeX, float halfSizeY);
 };
+
+static_assert(!std::is_constructible_v<TSimulationFmxCtrls, TCustomSimulation::TCreationKey,
+                                       const TReferenceClock&>,
+              "a simulation is built through TCustomSimulation::Create only");
+static_assert(!std::is_destructible_v<TSimulationFmxCtrls>,
+              "a simulation is destroyed through its owning pointer only");

@@ -16,12 +16,12 @@ public:
         : TCustomSimulation(key, clock), FLog(log) {
         FLog.push_back("constructed");
     }
-    ~TRecordingSimulation() override { FLog.push_back("destroyed"); }
-
     double LastTimeSeenByInitialize = -1.0;
     std::vector<double> Steps;
 
 protected:
+    ~TRecordingSimulation() override { FLog.push_back("destroyed"); }
+
     void InitializeSimulation() override {
         LastTimeSeenByInitialize = FLastTime;
         FLog.push_back("initialize");

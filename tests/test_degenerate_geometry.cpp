@@ -58,7 +58,7 @@ TEST_P(DegenerateBox, BuildsAndStepsWithoutNaN) {
     sim->AddBoundaryBox(0, -0.5f, 20, 0.5f); // floor
     sim->AddBoundaryBox(3, 1, c.HalfX, c.HalfY);
     const b2Body& wall = *sim->World().GetBodyList();
-    const b2Body& box = *reinterpret_cast<const b2Body*>(
+    const b2Body& box = *BodyFromHandle(
         sim->AddDynamicBox(0, 1, c.HalfX, c.HalfY, nullptr, 0, 0.7f, 0.5f));
     sim->AddDynamicBox(0.2f, 3, 1, 0.5f, nullptr, 0, 0.7f, 0.5f); // lands on the thin box
     sim->AddDynamicBox(3.2f, 3, 1, 0.5f, nullptr, 0, 0.7f, 0.5f); // lands on the thin wall

@@ -18,7 +18,7 @@ namespace {
 constexpr float kHalfPi = 1.57079632679489661923f;
 
 b2Body* BodyOf(const TControl& ctrl) {
-    return reinterpret_cast<b2Body*>(ctrl.GetTag());
+    return TFmxPhysicsDemo::BodyOf(ctrl);
 }
 
 // This engine version reads user data only through a non-const body.

@@ -11,10 +11,6 @@
 
 namespace {
 
-b2Body* BodyOf(NativeUInt handle) {
-    return reinterpret_cast<b2Body*>(handle);
-}
-
 // This engine version reads user data only through a non-const body.
 std::uintptr_t UserData(const b2Body& body) {
     return const_cast<b2Body&>(body).GetUserData().pointer;
@@ -57,7 +53,7 @@ protected:
 };
 
 TEST_F(SimulationFmxCtrlsTest, WidgetBoxOfSixByNinetyFiveHundredthsWeighs22Point8Kg) {
-    const b2Body* body = BodyOf(sim->AddDynamicBox(0, 0, 6.0f, 0.95f, nullptr, 0, 0.7f, 0.5f));
+    const b2Body* body = BodyFromHandle(sim->AddDynamicBox(0, 0, 6.0f, 0.95f, nullptr, 0, 0.7f, 0.5f));
     EXPECT_NEAR(body->GetMass(), 22.8f, 1e-4f); // 12 m x 1.9 m at 1 kg/m^2
 }
 
@@ -87,7 +83,7 @@ TEST_F(SimulationFmxCtrlsTest, WidgetBoxCarriesItsWidgetAngleAndMaterial) {
     const NativeUInt handle = sim->AddDynamicBox(1.5f, 2.5f, 6.0f, 0.95f, &ctrl, 0.25f, 0.7f, 0.5f);
     ASSERT_EQ(sim->World().GetBodyCount(), 1);
     const b2Body& body = *sim->World().GetBodyList();
-    EXPECT_EQ(BodyOf(handle), &body);
+    EXPECT_EQ(BodyFromHandle(handle), &body);
     EXPECT_EQ(body.GetType(), b2_dynamicBody);
     EXPECT_EQ(body.GetPosition().x, 1.5f);
     EXPECT_EQ(body.GetPosition().y, 2.5f);
@@ -136,14 +132,14 @@ class OverlapIsResolved : public SimulationFmxCtrlsTest,
 TEST_P(OverlapIsResolved, WithinTwoSeconds) {
     const TOverlapCase& c = GetParam();
     sim->AddBoundaryBox(0, -0.5f, 20, 0.5f); // floor, top face at y = 0
-    b2Body* first = BodyOf(sim->AddDynamicBox(0, 0.5f, 1, 0.5f, nullptr, 0, 0.7f, 0.5f));
+    b2Body* first = BodyFromHandle(sim->AddDynamicBox(0, 0.5f, 1, 0.5f, nullptr, 0, 0.7f, 0.5f));
     const b2Body* second = nullptr;
     if (c.SecondIsWall) {
         sim->AddBoundaryBox(c.Position.x, c.Position.y, 0.5f, 2);
         second = sim->World().GetBodyList(); // the newest body comes first
     } else {
         second =
-            BodyOf(sim->AddDynamicBox(c.Position.x, c.Position.y, 1, 0.5f, nullptr, 0, 0.7f, 0.5f));
+            BodyFromHandle(sim->AddDynamicBox(c.Position.x, c.Position.y, 1, 0.5f, nullptr, 0, 0.7f, 0.5f));
     }
     ASSERT_EQ(CoreDistance(*first, *second), 0.0f) << "the case must start overlapped";
 

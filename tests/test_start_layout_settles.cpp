@@ -61,7 +61,7 @@ protected:
     TRestFigures Measure() const {
         TRestFigures f;
         for (const auto& w : widgets) {
-            const b2Body& body = *reinterpret_cast<const b2Body*>(w->GetTag());
+            const b2Body& body = *TFmxPhysicsDemo::BodyOf(*w);
             const float speed = body.GetLinearVelocity().Length();
             const float spin = std::abs(body.GetAngularVelocity());
             f.AllFinite = f.AllFinite && std::isfinite(speed) && std::isfinite(spin) &&

@@ -76,7 +76,7 @@ inline TProxyControl* ControlNamed(const TFormFmxPhysics& form, const QString& n
 }
 
 inline const b2Body* BodyOf(const TControl& control) {
-    return reinterpret_cast<const b2Body*>(static_cast<std::uintptr_t>(control.GetTag()));
+    return TFmxPhysicsDemo::BodyOf(control);
 }
 
 /// Half extents of a body's one box fixture, in meters.
