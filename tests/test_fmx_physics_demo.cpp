@@ -1,5 +1,6 @@
 #include "BodyProbes.h"
 #include "TDemoRig.h"
+#include "TFakeControl.h"
 #include "TNamedCase.h"
 
 #include <gtest/gtest.h>

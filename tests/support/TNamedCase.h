@@ -7,7 +7,7 @@
 /// which, through CaseName, ends the test's name (and so ctest's). Derive as
 /// `struct TRowCase : TNamedCase<TRowCase> { ... };` and write rows as `TRowCase{"Name", ...}`.
 template <typename TCase> struct TNamedCase {
-    const char* Name; // letters and digits only: gtest builds test names from it
+    const char* Name; // letters, digits and underscores only: gtest builds test names from it
 
     /// Prints the row as its name. An exact match for the row type, so gtest prefers it to its
     /// own byte dump.
