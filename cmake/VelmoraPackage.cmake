@@ -6,12 +6,12 @@ set(CPACK_PACKAGE_VENDOR "The Velmora developers")
 set(CPACK_PACKAGE_CONTACT "The Velmora developers <developers@velmora.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${VELMORA_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "widgets of a window that fall, tumble and come to rest")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "widgets of a window that fall, tumble and come to rest
- Velmora is a desktop toy that turns the ordinary widgets of a window into
- rigid bodies: press \"Oops .....\" and a check box, an edit box, sliders,
- buttons and more fall under gravity, collide, tumble and settle on the
- window's floor, and keep working while they lie turned.")
+# The long description, after the summary line; dpkg wants it in lines of at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Velmora is a desktop toy that turns the ordinary widgets of a window into
+rigid bodies. At a click on its toolbar a check box, an edit box, sliders,
+scroll bars, buttons and more fall under gravity, collide, tumble and come to
+rest on the window's floor, and keep working while they lie turned.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
