@@ -6,28 +6,22 @@
 
 namespace {
 
-/// An option that QGuiApplication, QApplication or the X11 platform plugin takes off the command
-/// line itself.
-struct TQtOption {
-    const char* name;
-    bool takesValue;
-};
+/// The options that QGuiApplication, QApplication and the X11 platform plugin take off the
+/// command line themselves, those followed by a value...
+constexpr const char* kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
+                                               "platformtheme", "plugin",
+                                               "qmljsdebugger", "qwindowgeometry",
+                                               "geometry",      "qwindowtitle",
+                                               "title",         "qwindowicon",
+                                               "icon",          "session",
+                                               "display",       "name",
+                                               "visual",        "style",
+                                               "stylesheet"};
+/// ...and those without.
+constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
 
-constexpr TQtOption kQtOptions[] = {
-    {"platform", true},      {"platformpluginpath", true},
-    {"platformtheme", true}, {"plugin", true},
-    {"qmljsdebugger", true}, {"qwindowgeometry", true},
-    {"geometry", true},      {"qwindowtitle", true},
-    {"title", true},         {"qwindowicon", true},
-    {"icon", true},          {"session", true},
-    {"display", true},       {"name", true},
-    {"visual", true},        {"style", true},
-    {"stylesheet", true},    {"reverse", false},
-    {"widgetcount", false},  {"nograb", false},
-    {"dograb", false},       {"testability", false},
-};
-
-QString oneLine(QString message) {
+/// Qt's sentence ("Unknown option 'x'.") as a clause of the program's one error line.
+QString asClause(QString message) {
     if (message.endsWith(QLatin1Char('.')))
         message.chop(1);
     if (!message.isEmpty())
@@ -46,20 +40,21 @@ TCommandLine::TCommandLine(const QStringList& arguments) : FArguments(arguments)
         "Turns the widgets of a window into rigid bodies that fall, tumble and "
         "come to rest.\nIt has no options of its own; Qt's work as usual (-platform NAME, "
         "-display NAME,\n-style NAME, -reverse, ...)."));
-    ;
     FParser.addHelpOption();
     FParser.addVersionOption();
-    for (const TQtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
+    const auto addQtOption = [this](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         FParser.addOption(option);
-    }
+    };
+    for (const char* name : kQtOptionsWithValue)
+        addQtOption(name, QStringLiteral("value"));
+    for (const char* name : kQtFlags)
+        addQtOption(name, QString());
 
     if (!FParser.parse(arguments)) {
         FAction = TAction::Reject;
-        FError = oneLine(FParser.errorText());
+        FError = asClause(FParser.errorText());
     } else if (!FParser.positionalArguments().isEmpty()) {
         FAction = TAction::Reject;
         FError = QStringLiteral("unexpected argument '%1'").arg(FParser.positionalArguments()[0]);
