@@ -52,6 +52,9 @@ public:
 
     /// The timer of the current demo (earlier ones are gone with their demos).
     TTrackedTimer& Timer() { return *Timers.back(); }
+    /// How many demos the window has built so far: each makes one timer. A rebuilt demo may
+    /// reuse the freed demo's address, so a saved demo pointer cannot tell.
+    std::size_t DemosBuilt() const { return Timers.size(); }
     /// Advances the clock by `ms` and fires the current timer; false if it is stopped.
     bool Tick(int ms = 15) {
         Clock.AdvanceMilliseconds(ms);
