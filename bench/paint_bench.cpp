@@ -400,7 +400,7 @@ bool Measure(const TOptions& options, const QGraphicsScene& scene, TMeasurement&
     return done;
 }
 
-void PrintResult(const TOptions& options, const TCase& c, int widgets, const TMeasurement& m) {
+void PrintResult(const TOptions& options, int widgets, const TMeasurement& m) {
     const int frames = static_cast<int>(gRecorder.frame.size());
     std::printf("RESULT platform=%s widgets=%d ticks=%d wall_s=%.3f "
                 "tick_med_us=%.1f tick_p99_us=%.1f paint_med_ms=%.3f paint_p99_ms=%.3f "
@@ -412,7 +412,7 @@ void PrintResult(const TOptions& options, const TCase& c, int widgets, const TMe
                 Quantile(gRecorder.frame, 0.5), Quantile(gRecorder.frame, 0.99), frames,
                 options.ticks / m.wallSeconds, frames / m.wallSeconds, m.cpuSeconds / m.wallSeconds,
                 m.xSeconds >= 0 ? m.xSeconds / m.wallSeconds : -1.0, PeakRssMiB(),
-                c.caching && frames > 0 ? double(m.renders) / frames : -1.0);
+                frames > 0 ? double(m.renders) / frames : -1.0);
     std::fflush(stdout);
 }
 
@@ -438,7 +438,7 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
         return 1;
     if (c->scene == "rest" && AnyAwake(*bench.demo))
         std::fprintf(stderr, "paint_bench: a widget woke up during the run at rest\n");
-    PrintResult(options, *c, static_cast<int>(bench.demo->GetControls().size()), measurement);
+    PrintResult(options, static_cast<int>(bench.demo->GetControls().size()), measurement);
     return 0;
 }
 
@@ -500,7 +500,7 @@ void PrintTableHead(const TOptions& options) {
         "  CPU       CPU seconds per wall-clock second of the program (1.000 = one core busy)\n"
         "  X CPU     the same for the X server (under Xvfb only)\n"
         "  RSS       peak resident memory of the case's process (MiB)\n"
-        "  renders   widgets rendered into their cached image per frame (cached build only)\n"
+        "  renders   widgets rendered into their cached image per frame (plain keeps no image: 0)\n"
         "  med, p99  median and 99th percentile over the measured ticks or frames\n\n");
     std::printf("%-34s %-6s %8s %8s %7s %7s %7s %7s %8s %8s %6s %6s %6s %8s\n", "scene", "build",
                 "tick med", "p99", "paint", "p99", "frame", "p99", "ticks/s", "frames/s", "CPU",
