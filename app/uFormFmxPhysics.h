@@ -13,7 +13,6 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
