@@ -4,6 +4,7 @@
 # the bottom; a click on "Ripristina" deals them into rows below the toolbar. Screenshots decide.
 #   e2e_velmora.sh PATH/TO/velmora [SHOT_DIR]
 set -euo pipefail
+scripts=$(cd "$(dirname "$0")/../../scripts" && pwd)
 program=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
@@ -33,13 +34,7 @@ fail() {
 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$program" 2>"$runtime/stderr" &
 app_pid=$!
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window named Velmora"
+window=$("$scripts/find-window" Velmora "$app_pid") || fail "the window did not show"
 
 shot() { import -window "$window" "$shots/$1.png"; }
 
