@@ -57,8 +57,7 @@ void VerifyBodiesWhereWidgetsStand(const TFormFmxPhysics& form) {
         QCOMPARE(body->GetPosition().y, expected.y);
         QCOMPARE(body->GetAngle(), 0.0f);
         QCOMPARE(body->GetLinearVelocity(), b2Vec2(0, 0));
-        QCOMPARE(
-            reinterpret_cast<const TControl*>(const_cast<b2Body*>(body)->GetUserData().pointer), c);
+        QCOMPARE(UserData(*body), reinterpret_cast<std::uintptr_t>(c));
     }
 }
 
