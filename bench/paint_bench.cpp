@@ -25,6 +25,7 @@
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
 #include "TSteadyClock.h"
+#include "TurnedPose.h"
 #include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
@@ -253,16 +254,10 @@ int CachedRenders(const QGraphicsScene& scene) {
     return renders;
 }
 
-// Turns every widget by a different angle that is not a right angle, at fractional places, and
-// saves a picture of the window: the same for either build, to compare the two by eye.
+// Turns every widget as the pictures and paint checks do and saves a picture of the window: the
+// same for either build, to compare the two by eye.
 int SaveTurnedShot(TFormFmxPhysics& form, const QString& path) {
-    float degrees = -33.3f;
-    for (TControl* control : form.GetControls()) {
-        control->SetRotationAngle(degrees);
-        control->SetPositionX(control->GetPositionX() + 10.25f);
-        control->SetPositionY(control->GetPositionY() + 140.5f);
-        degrees += 17.1f;
-    }
+    TurnEveryControl(form.GetControls());
     RunFor(100);
     if (!form.grab().save(path)) {
         std::fprintf(stderr, "paint_bench: cannot write %s\n", qPrintable(path));

@@ -3,6 +3,7 @@
 // caching off, a widget paints exactly as in a plain proxy: the reference for all of this.
 #include "TCachedProxyWidget.h"
 #include "TFormFixture.h"
+#include "TurnedPose.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -66,17 +67,6 @@ const TChange kChanges[] = {
      }},
 };
 
-// Where each physics widget is turned to: fractional places, angles that are not right angles.
-void TurnAll(TFormFmxPhysics& form) {
-    float angle = -33.3f;
-    for (TControl* control : form.GetControls()) {
-        control->SetRotationAngle(angle);
-        control->SetPositionX(control->GetPositionX() + 20.25f);
-        control->SetPositionY(control->GetPositionY() + 150.5f);
-        angle += 17.1f;
-    }
-}
-
 // The next frame of the window's scene, painted as the window paints it.
 QImage Frame(TFormFmxPhysics& form) {
     return form.GetView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -124,7 +114,7 @@ TFrames FramesAround(const TChange& change, bool caching) {
     f.Form->activateWindow();
     if (!QTest::qWaitForWindowActive(f.Form.get()))
         return frames;
-    TurnAll(*f.Form);
+    TurnEveryControl(f.Form->GetControls());
     QCoreApplication::processEvents();
     frames.before = Frame(*f.Form);
     auto* proxy = qobject_cast<TCachedProxyWidget*>(
