@@ -4,6 +4,16 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
+
+qreal TCachedProxyWidget::imageScaleFor(qreal deviceRatio) {
+    // Measured with bench/sharpness_bench (docs/performance.md): turned under the bilinear
+    // transform, an image at the device's own resolution loses 5 to 10 % of the edge gradient that
+    // text rendered turned has; one image pixel per logical pixel more than the device has keeps it
+    // within 1 % at ratios 1, 1.25, 1.5 and 2. Twice the ratio is no sharper (its edges alias a
+    // little above plain's gradient) and at ratio 2 takes 1.8 times the memory.
+    return deviceRatio + 1.0;
+}
 
 TCachedProxyWidget::TCachedProxyWidget(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
 
@@ -23,10 +33,17 @@ TCachedProxyWidget* TCachedProxyWidget::embed(QGraphicsScene& scene, QWidget* wi
     return proxy;
 }
 
-void TCachedProxyWidget::setCachingInScene(const QGraphicsScene& scene, bool caching) {
+QList<TCachedProxyWidget*> TCachedProxyWidget::inScene(const QGraphicsScene& scene) {
+    QList<TCachedProxyWidget*> proxies;
     for (QGraphicsItem* item : scene.items())
         if (auto* proxy = dynamic_cast<TCachedProxyWidget*>(item))
-            proxy->setCaching(caching);
+            proxies.append(proxy);
+    return proxies;
+}
+
+void TCachedProxyWidget::setCachingInScene(const QGraphicsScene& scene, bool caching) {
+    for (TCachedProxyWidget* proxy : inScene(scene))
+        proxy->setCaching(caching);
 }
 
 void TCachedProxyWidget::setCaching(bool caching) {
@@ -35,6 +52,12 @@ void TCachedProxyWidget::setCaching(bool caching) {
     m_caching = caching;
     // Off, the proxy keeps no image; back on, its first paint renders the widget afresh.
     m_image = QImage();
+    m_dirty = true;
+    update();
+}
+
+void TCachedProxyWidget::setImageScaleRule(TImageScaleRule rule) {
+    m_imageScaleRule = rule;
     m_dirty = true;
     update();
 }
@@ -53,15 +76,19 @@ void TCachedProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem
         return;
 
     const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const qreal scale = deviceRatio * kImageScale;
-    const QSize imageSize = (bounds.size() * scale).toSize();
-    if (m_dirty || m_image.size() != imageSize)
+    const qreal scale = m_imageScaleRule(deviceRatio);
+    // Whole image pixels that hold all of the widget. At a fractional scale the widget fills only
+    // part of the last column and row, and only that part is drawn: rounding the size instead
+    // would cut the widget's edge off or stretch a strip of nothing over it.
+    const QSize imageSize(qCeil(bounds.width() * scale), qCeil(bounds.height() * scale));
+    // The scale is part of the key: on a screen of another ratio the size may come out the same.
+    if (m_dirty || m_image.size() != imageSize || m_image.devicePixelRatio() != scale)
         renderWidget(imageSize, scale);
 
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (!smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(bounds, m_image);
+    painter->drawImage(bounds, m_image, QRectF(QPointF(0, 0), bounds.size() * scale));
     if (!smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
