@@ -4,7 +4,6 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QWidget>
-#include <QtMath>
 
 qreal TCachedProxyWidget::imageScaleFor(qreal deviceRatio) {
     // Measured with bench/sharpness_bench (docs/performance.md): turned under the bilinear
@@ -77,10 +76,12 @@ void TCachedProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem
 
     const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const qreal scale = m_imageScaleRule(deviceRatio);
-    // Whole image pixels that hold all of the widget. At a fractional scale the widget fills only
-    // part of the last column and row, and only that part is drawn: rounding the size instead
-    // would cut the widget's edge off or stretch a strip of nothing over it.
-    const QSize imageSize(qCeil(bounds.width() * scale), qCeil(bounds.height() * scale));
+    // Whole image pixels, the nearest to the widget's size at that scale, and the whole image drawn
+    // onto the whole bounds: what the widget fills at a fractional scale snaps to whole image
+    // pixels, so it fills the whole image, and its edges land on the item's edges (stretched by
+    // under half an image pixel). Drawing only the exact fraction of a larger image would leave a
+    // strip of its edge half see-through; drawing at the exact scale, a crack beside the edge.
+    const QSize imageSize = (bounds.size() * scale).toSize();
     // The scale is part of the key: on a screen of another ratio the size may come out the same.
     if (m_dirty || m_image.size() != imageSize || m_image.devicePixelRatio() != scale)
         renderWidget(imageSize, scale);
@@ -88,7 +89,7 @@ void TCachedProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
     if (!smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawImage(bounds, m_image, QRectF(QPointF(0, 0), bounds.size() * scale));
+    painter->drawImage(bounds, m_image);
     if (!smooth)
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
 }

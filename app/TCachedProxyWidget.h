@@ -12,8 +12,8 @@ class QGraphicsScene;
 /// A plain proxy renders its widget through QWidget::render on every frame; while the item turns,
 /// that means new glyph caches and clipped shapes on every frame, the bulk of a frame's cost. The
 /// image is drawn with a smooth transform instead; at that resolution its turned text stays as
-/// sharp as text rendered turned. The image maps exactly onto the item's bounds at any ratio,
-/// fractional ones included.
+/// sharp as text rendered turned. At any ratio, fractional ones included, the image covers the
+/// item's bounds as the widget rendered turned covers them.
 ///
 /// The widget has changed when its window (the embedded top-level widget) receives an update
 /// request: any update() in the embedded tree posts one there, and the proxy already watches that
