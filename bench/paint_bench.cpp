@@ -21,6 +21,7 @@
 //                                                         turned, to compare both builds by eye
 //   build/bench/paint_bench --update-mode bounding        another viewport update mode
 //                                                         (minimal, bounding, smart, full)
+//   QT_SCALE_FACTOR=2 build/bench/paint_bench             the window at device pixel ratio 2
 
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
@@ -478,9 +479,11 @@ void PrintTableHead(const TOptions& options) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "default");
     std::printf(
         "Velmora paint benchmark: the real window run for %d ticks of its 15-ms timer per case\n"
-        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s.%s%s\n\n",
+        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s, device pixel "
+        "ratio %s.%s%s\n\n",
         options.ticks, options.warmUpTicks, qPrintable(platform),
         qEnvironmentVariableIsSet("XVFB_PID") ? " (Xvfb)" : "",
+        qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")),
         options.viewAntialiasing ? " View with the Antialiasing hint." : "",
         options.updateMode.isEmpty()
             ? ""

@@ -154,21 +154,29 @@ TFigures Measure(TFormFmxPhysics& form, TCachedProxyWidget::TImageScaleRule rule
     return figures;
 }
 
+// The picture area of a frame, one pixel per device pixel.
+QImage PictureArea(const QImage& frame) {
+    const qreal ratio = frame.devicePixelRatio();
+    QImage area = frame.copy(
+        QRect((kPictureArea.topLeft() * ratio).toPoint(), (kPictureArea.size() * ratio).toSize()));
+    area.setDevicePixelRatio(1);
+    return area;
+}
+
 // Plain on the left, cached on the right, each the picture area at device pixels, captioned.
 bool SavePicture(const QImage& plain, const QImage& cached, const QString& cachedCaption,
                  const QString& path) {
-    const qreal ratio = plain.devicePixelRatio();
-    const QRect area((kPictureArea.topLeft() * ratio).toPoint(),
-                     (kPictureArea.size() * ratio).toSize());
+    const QImage left = PictureArea(plain), right = PictureArea(cached);
     constexpr int kGap = 8, kCaption = 20; // px
-    QImage picture(area.width() * 2 + kGap, area.height() + kCaption, QImage::Format_RGB32);
+    QImage picture(left.width() + kGap + right.width(), left.height() + kCaption,
+                   QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    painter.drawImage(QPoint(0, kCaption), plain, area);
-    painter.drawImage(QPoint(area.width() + kGap, kCaption), cached, area);
-    painter.drawText(QRect(0, 0, area.width(), kCaption), Qt::AlignCenter,
-                     QString("plain proxies, ratio %1").arg(ratio));
-    painter.drawText(QRect(area.width() + kGap, 0, area.width(), kCaption), Qt::AlignCenter,
+    painter.drawImage(0, kCaption, left);
+    painter.drawImage(left.width() + kGap, kCaption, right);
+    painter.drawText(QRect(0, 0, left.width(), kCaption), Qt::AlignCenter,
+                     QString("plain proxies, ratio %1").arg(plain.devicePixelRatio()));
+    painter.drawText(QRect(left.width() + kGap, 0, right.width(), kCaption), Qt::AlignCenter,
                      cachedCaption);
     painter.end();
     return picture.save(path);
