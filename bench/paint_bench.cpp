@@ -23,6 +23,7 @@
 //                                                         (minimal, bounding, smart, full)
 //   QT_SCALE_FACTOR=2 build/bench/paint_bench             the window at device pixel ratio 2
 
+#include "SelfProcess.h"
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
 #include "TSteadyClock.h"
@@ -41,7 +42,6 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMap>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -241,12 +241,6 @@ bool AnyAwake(const TFmxPhysicsDemo& demo) {
     return false;
 }
 
-void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 int CachedRenders(const QGraphicsScene& scene) {
     int renders = 0;
     for (const QGraphicsItem* item : scene.items())
@@ -440,8 +434,6 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
 
 // ---- the table ---------------------------------------------------------------------------------
 
-using TResult = QMap<QString, QString>;
-
 TResult RunCaseProcess(const TOptions& options, const QString& oneCase) {
     QStringList arguments{"--case",   oneCase,
                           "--ticks",  QString::number(options.ticks),
@@ -450,21 +442,8 @@ TResult RunCaseProcess(const TOptions& options, const QString& oneCase) {
         arguments << "--view-antialiasing";
     if (!options.updateMode.isEmpty())
         arguments << "--update-mode" << options.updateMode;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    process.waitForFinished(-1);
-    TResult result;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (!line.startsWith("RESULT "))
-            continue;
-        for (const QByteArray& field : line.mid(7).split(' ')) {
-            const int equals = field.indexOf('=');
-            if (equals > 0)
-                result.insert(field.left(equals), field.mid(equals + 1));
-        }
-    }
-    return result;
+    const QList<TResult> results = RunSelf(arguments);
+    return results.isEmpty() ? TResult() : results.front();
 }
 
 QString Column(const TResult& r, const char* key, int width, int decimals, double scale = 1.0) {

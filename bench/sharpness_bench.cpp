@@ -18,19 +18,17 @@
 //                                     also the picture: plain and cached side by side at ratio 2
 //   build/bench/sharpness_bench --picture a.png --picture-ratio 1     ...or at another ratio
 
+#include "SelfProcess.h"
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
 #include "TurnedPose.h"
 #include "uFormFmxPhysics.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGraphicsView>
-#include <QMap>
 #include <QPainter>
-#include <QProcess>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -59,20 +57,14 @@ const TRule kRules[] = {
     {"2*ratio", [](qreal ratio) { return 2.0 * ratio; }},
 };
 
-// The logical area of the window shown in the picture: the check box, the edit, the radio button,
-// the combo box and the label, turned.
+// The logical area of the window shown in the picture: the check box, the radio button, the combo
+// box and part of the edit, turned.
 const QRectF kPictureArea(20, 180, 320, 170);
 
 // Grabs timed per rule, with the images made afresh and from the kept ones; the medians count.
 constexpr int kRepeats = 15;
 
 // ---- measuring ---------------------------------------------------------------------------------
-
-void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The device pixels of `frame` that the turned widgets cover, as a mask of 0 and 1.
 QImage WidgetMask(const TFormFmxPhysics& form, const QImage& frame) {
@@ -225,33 +217,14 @@ int RunAt(const TOptions& options, int& argc, char** argv) {
 
 // ---- the table ---------------------------------------------------------------------------------
 
-using TResult = QMap<QString, QString>;
-
 QList<TResult> RunAtProcess(const TOptions& options, double ratio) {
     QStringList arguments{"--at", QString::number(ratio)};
     if (!options.picture.isEmpty())
         arguments << "--picture" << options.picture << "--picture-ratio"
                   << QString::number(options.pictureRatio);
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_SCALE_FACTOR", QString::number(ratio));
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    process.waitForFinished(-1);
-    QList<TResult> results;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (!line.startsWith("RESULT "))
-            continue;
-        TResult result;
-        for (const QByteArray& field : line.mid(7).split(' ')) {
-            const int equals = field.indexOf('=');
-            if (equals > 0)
-                result.insert(field.left(equals), field.mid(equals + 1));
-        }
-        results.append(result);
-    }
-    return results;
+    return RunSelf(arguments, environment);
 }
 
 int RunAll(const TOptions& options, int& argc, char** argv) {
@@ -287,22 +260,28 @@ int RunAll(const TOptions& options, int& argc, char** argv) {
 }
 
 TOptions ParseOptions(int argc, char** argv) {
+    QCommandLineParser parser;
+    const QCommandLineOption at("at", "Measure at this ratio, in this process.", "ratio");
+    const QCommandLineOption ratios("ratios", "The ratios to measure.", "r1,r2,...");
+    const QCommandLineOption picture("picture", "Save plain and cached side by side.", "file");
+    const QCommandLineOption pictureRatio("picture-ratio", "The picture's ratio.", "ratio");
+    parser.addOptions({at, ratios, picture, pictureRatio});
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Options meant for Qt itself (-platform ...) are left to QApplication.
+    parser.parse(arguments);
+
     TOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--at" && hasValue)
-            options.at = QByteArray(argv[++i]).toDouble();
-        else if (arg == "--picture" && hasValue)
-            options.picture = QString::fromLocal8Bit(argv[++i]);
-        else if (arg == "--picture-ratio" && hasValue)
-            options.pictureRatio = QByteArray(argv[++i]).toDouble();
-        else if (arg == "--ratios" && hasValue) {
-            options.ratios.clear();
-            for (const QByteArray& ratio : QByteArray(argv[++i]).split(','))
-                if (ratio.toDouble() > 0)
-                    options.ratios.append(ratio.toDouble());
-        }
+    options.at = parser.value(at).toDouble();
+    options.picture = parser.value(picture);
+    if (parser.isSet(pictureRatio))
+        options.pictureRatio = parser.value(pictureRatio).toDouble();
+    if (parser.isSet(ratios)) {
+        options.ratios.clear();
+        for (const QString& ratio : parser.value(ratios).split(','))
+            if (ratio.toDouble() > 0)
+                options.ratios.append(ratio.toDouble());
     }
     return options;
 }
