@@ -136,8 +136,9 @@ enum class TProxyKind { Plain, CachingOff, Cached };
 // One widget in a scene of its own, turned by a slant angle at a fractional place, in a proxy of
 // the given kind, painted as a view on a screen of any device pixel ratio paints it.
 struct TOneWidgetScene {
-    static constexpr QRectF kArea{0, 0, 200, 140};        // logical px
-    static constexpr QRectF kPlace{40.25, 60.5, 121, 19}; // logical px
+    static constexpr QRectF kArea{0, 0, 200, 140}; // logical px
+    // Logical px; at ratios 1.25 and 1.5 neither side is a whole number of image pixels.
+    static constexpr QRectF kPlace{40.25, 60.5, 121, 19};
 
     TOneWidgetScene(QWidget* widget, TProxyKind kind) : scene(kArea) {
         const bool seeThrough = !widget->autoFillBackground();
