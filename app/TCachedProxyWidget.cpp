@@ -5,6 +5,15 @@
 #include <QPainter>
 #include <QWidget>
 
+qreal TCachedProxyWidget::imageScaleFor(qreal deviceRatio) {
+    // Measured with bench/sharpness_bench (docs/performance.md): turned under the bilinear
+    // transform, an image at the device's own resolution loses 5 to 10 % of the edge gradient that
+    // text rendered turned has; one image pixel per logical pixel more than the device has keeps it
+    // within 1 % at ratios 1, 1.25, 1.5 and 2. Twice the ratio is no sharper (its edges alias a
+    // little above plain's gradient) and at ratio 2 takes 1.8 times the memory.
+    return deviceRatio + 1.0;
+}
+
 TCachedProxyWidget::TCachedProxyWidget(QGraphicsItem* parent) : QGraphicsProxyWidget(parent) {}
 
 TCachedProxyWidget* TCachedProxyWidget::embed(QGraphicsScene& scene, QWidget* widget,
@@ -23,10 +32,17 @@ TCachedProxyWidget* TCachedProxyWidget::embed(QGraphicsScene& scene, QWidget* wi
     return proxy;
 }
 
-void TCachedProxyWidget::setCachingInScene(const QGraphicsScene& scene, bool caching) {
+QList<TCachedProxyWidget*> TCachedProxyWidget::inScene(const QGraphicsScene& scene) {
+    QList<TCachedProxyWidget*> proxies;
     for (QGraphicsItem* item : scene.items())
         if (auto* proxy = dynamic_cast<TCachedProxyWidget*>(item))
-            proxy->setCaching(caching);
+            proxies.append(proxy);
+    return proxies;
+}
+
+void TCachedProxyWidget::setCachingInScene(const QGraphicsScene& scene, bool caching) {
+    for (TCachedProxyWidget* proxy : inScene(scene))
+        proxy->setCaching(caching);
 }
 
 void TCachedProxyWidget::setCaching(bool caching) {
@@ -35,6 +51,12 @@ void TCachedProxyWidget::setCaching(bool caching) {
     m_caching = caching;
     // Off, the proxy keeps no image; back on, its first paint renders the widget afresh.
     m_image = QImage();
+    m_dirty = true;
+    update();
+}
+
+void TCachedProxyWidget::setImageScaleRule(TImageScaleRule rule) {
+    m_imageScaleRule = rule;
     m_dirty = true;
     update();
 }
@@ -53,9 +75,15 @@ void TCachedProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem
         return;
 
     const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const qreal scale = deviceRatio * kImageScale;
+    const qreal scale = m_imageScaleRule(deviceRatio);
+    // Whole image pixels, the nearest to the widget's size at that scale, and the whole image drawn
+    // onto the whole bounds: what the widget fills at a fractional scale snaps to whole image
+    // pixels, so it fills the whole image, and its edges land on the item's edges (stretched by
+    // under half an image pixel). Drawing only the exact fraction of a larger image would leave a
+    // strip of its edge half see-through; drawing at the exact scale, a crack beside the edge.
     const QSize imageSize = (bounds.size() * scale).toSize();
-    if (m_dirty || m_image.size() != imageSize)
+    // The scale is part of the key: on a screen of another ratio the size may come out the same.
+    if (m_dirty || m_image.size() != imageSize || m_image.devicePixelRatio() != scale)
         renderWidget(imageSize, scale);
 
     const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);

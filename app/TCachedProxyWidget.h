@@ -5,13 +5,15 @@
 
 class QGraphicsScene;
 
-/// A proxy that paints its widget from an image it keeps, rendered at twice the paint device's
-/// resolution, and renders the widget again only after the widget has changed.
+/// A proxy that paints its widget from an image it keeps, finer than the paint device's pixels
+/// (imageScaleFor), and renders the widget again only after the widget has changed or the
+/// device's pixel ratio has (the window moved to a screen of another ratio).
 ///
 /// A plain proxy renders its widget through QWidget::render on every frame; while the item turns,
 /// that means new glyph caches and clipped shapes on every frame, the bulk of a frame's cost. The
-/// image is drawn with a smooth transform instead; at twice the resolution its turned text stays as
-/// sharp as text rendered turned.
+/// image is drawn with a smooth transform instead; at that resolution its turned text stays as
+/// sharp as text rendered turned. At any ratio, fractional ones included, the image covers the
+/// item's bounds as the widget rendered turned covers them.
 ///
 /// The widget has changed when its window (the embedded top-level widget) receives an update
 /// request: any update() in the embedded tree posts one there, and the proxy already watches that
@@ -26,8 +28,15 @@ class QGraphicsScene;
 class TCachedProxyWidget final : public QGraphicsProxyWidget {
     Q_OBJECT
 public:
-    /// Resolution of the image, in image pixels per device pixel.
-    static constexpr qreal kImageScale = 2.0;
+    /// A resolution rule: image pixels per logical pixel (item unit) when painting on a device of
+    /// `deviceRatio` device pixels per logical pixel.
+    using TImageScaleRule = qreal (*)(qreal deviceRatio);
+
+    /// The rule the proxy paints by unless told otherwise: `deviceRatio` + 1, one image pixel per
+    /// logical pixel more than the device has (2 on a screen of ratio 1, 3 at ratio 2): the
+    /// cheapest rule measured that keeps turned text as sharp as plain proxies render it (see the
+    /// .cpp).
+    static qreal imageScaleFor(qreal deviceRatio);
 
     explicit TCachedProxyWidget(QGraphicsItem* parent = nullptr);
 
@@ -47,17 +56,27 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    /// Paints from images of the resolution `rule` gives instead of imageScaleFor: for measuring
+    /// other rules. The next paint renders the widget afresh.
+    void setImageScaleRule(TImageScaleRule rule);
+
     /// How often the widget has been rendered into the image so far.
     int renderCount() const { return m_renderCount; }
+    /// The kept image's size in pixels; empty before the first cached paint and with caching off.
+    QSize imageSize() const { return m_image.size(); }
+
+    /// Every TCachedProxyWidget in `scene`, in no particular order.
+    static QList<TCachedProxyWidget*> inScene(const QGraphicsScene& scene);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Renders the widget into m_image at `imageSize` pixels, `scale` image pixels per item unit.
+    /// Renders the widget into m_image at `scale` image pixels per item unit.
     void renderWidget(const QSize& imageSize, qreal scale);
 
-    QImage m_image;
+    TImageScaleRule m_imageScaleRule = &imageScaleFor;
+    QImage m_image; // its device pixel ratio is the scale it was rendered at
     bool m_caching = true;
     bool m_dirty = true;
     int m_renderCount = 0;

@@ -21,10 +21,13 @@
 //                                                         turned, to compare both builds by eye
 //   build/bench/paint_bench --update-mode bounding        another viewport update mode
 //                                                         (minimal, bounding, smart, full)
+//   QT_SCALE_FACTOR=2 build/bench/paint_bench             the window at device pixel ratio 2
 
+#include "SelfProcess.h"
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
 #include "TSteadyClock.h"
+#include "TurnedPose.h"
 #include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
@@ -39,7 +42,6 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMap>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -239,12 +241,6 @@ bool AnyAwake(const TFmxPhysicsDemo& demo) {
     return false;
 }
 
-void RunFor(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 int CachedRenders(const QGraphicsScene& scene) {
     int renders = 0;
     for (const QGraphicsItem* item : scene.items())
@@ -253,16 +249,10 @@ int CachedRenders(const QGraphicsScene& scene) {
     return renders;
 }
 
-// Turns every widget by a different angle that is not a right angle, at fractional places, and
-// saves a picture of the window: the same for either build, to compare the two by eye.
+// Turns every widget as the pictures and paint checks do and saves a picture of the window: the
+// same for either build, to compare the two by eye.
 int SaveTurnedShot(TFormFmxPhysics& form, const QString& path) {
-    float degrees = -33.3f;
-    for (TControl* control : form.GetControls()) {
-        control->SetRotationAngle(degrees);
-        control->SetPositionX(control->GetPositionX() + 10.25f);
-        control->SetPositionY(control->GetPositionY() + 140.5f);
-        degrees += 17.1f;
-    }
+    TurnEveryControl(form.GetControls());
     RunFor(100);
     if (!form.grab().save(path)) {
         std::fprintf(stderr, "paint_bench: cannot write %s\n", qPrintable(path));
@@ -444,8 +434,6 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
 
 // ---- the table ---------------------------------------------------------------------------------
 
-using TResult = QMap<QString, QString>;
-
 TResult RunCaseProcess(const TOptions& options, const QString& oneCase) {
     QStringList arguments{"--case",   oneCase,
                           "--ticks",  QString::number(options.ticks),
@@ -454,21 +442,8 @@ TResult RunCaseProcess(const TOptions& options, const QString& oneCase) {
         arguments << "--view-antialiasing";
     if (!options.updateMode.isEmpty())
         arguments << "--update-mode" << options.updateMode;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
-    process.waitForFinished(-1);
-    TResult result;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (!line.startsWith("RESULT "))
-            continue;
-        for (const QByteArray& field : line.mid(7).split(' ')) {
-            const int equals = field.indexOf('=');
-            if (equals > 0)
-                result.insert(field.left(equals), field.mid(equals + 1));
-        }
-    }
-    return result;
+    const QList<TResult> results = RunSelf(arguments);
+    return results.isEmpty() ? TResult() : results.front();
 }
 
 QString Column(const TResult& r, const char* key, int width, int decimals, double scale = 1.0) {
@@ -483,9 +458,11 @@ void PrintTableHead(const TOptions& options) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "default");
     std::printf(
         "Velmora paint benchmark: the real window run for %d ticks of its 15-ms timer per case\n"
-        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s.%s%s\n\n",
+        "(after %d warm-up ticks), each case in a fresh process. Platform: %s%s, device pixel "
+        "ratio %s.%s%s\n\n",
         options.ticks, options.warmUpTicks, qPrintable(platform),
         qEnvironmentVariableIsSet("XVFB_PID") ? " (Xvfb)" : "",
+        qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", "1")),
         options.viewAntialiasing ? " View with the Antialiasing hint." : "",
         options.updateMode.isEmpty()
             ? ""

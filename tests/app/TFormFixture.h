@@ -94,6 +94,22 @@ inline QPoint ViewportPointOf(const QGraphicsView& view, QWidget& widget, const 
     return view.mapFromScene(window->graphicsProxyWidget()->mapToScene(inWindow));
 }
 
+/// The device pixel ratio the window tests run at: QT_SCALE_FACTOR where set (ctest runs some
+/// test programs a second time at 2), else 1.
+inline qreal TestRatio() {
+    bool ok = false;
+    const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? ratio : 1.0;
+}
+
+/// The colour of the logical pixel `p` in a grab, which holds devicePixelRatio() device pixels
+/// per logical pixel: that of the device pixel under the logical pixel's centre.
+inline QColor ColorAt(const QImage& grab, QPoint p) {
+    const qreal ratio = grab.devicePixelRatio();
+    return grab.pixelColor(static_cast<int>((p.x() + 0.5) * ratio),
+                           static_cast<int>((p.y() + 0.5) * ratio));
+}
+
 /// Fails the running test function on any warning Qt logs: a robust window logs none. The one
 /// exception is the offscreen platform's own limit: a combo box raises its list's window before
 /// showing it, which that platform cannot do and says so.

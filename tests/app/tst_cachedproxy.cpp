@@ -3,6 +3,7 @@
 // caching off, a widget paints exactly as in a plain proxy: the reference for all of this.
 #include "TCachedProxyWidget.h"
 #include "TFormFixture.h"
+#include "TurnedPose.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,7 +16,10 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <QtMath>
+
 #include <algorithm>
+#include <array>
 
 namespace {
 // A change that a user or the program makes to one widget of a shown window.
@@ -66,17 +70,6 @@ const TChange kChanges[] = {
      }},
 };
 
-// Where each physics widget is turned to: fractional places, angles that are not right angles.
-void TurnAll(TFormFmxPhysics& form) {
-    float angle = -33.3f;
-    for (TControl* control : form.GetControls()) {
-        control->SetRotationAngle(angle);
-        control->SetPositionX(control->GetPositionX() + 20.25f);
-        control->SetPositionY(control->GetPositionY() + 150.5f);
-        angle += 17.1f;
-    }
-}
-
 // The next frame of the window's scene, painted as the window paints it.
 QImage Frame(TFormFmxPhysics& form) {
     return form.GetView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -124,7 +117,7 @@ TFrames FramesAround(const TChange& change, bool caching) {
     f.Form->activateWindow();
     if (!QTest::qWaitForWindowActive(f.Form.get()))
         return frames;
-    TurnAll(*f.Form);
+    TurnEveryControl(f.Form->GetControls());
     QCoreApplication::processEvents();
     frames.before = Frame(*f.Form);
     auto* proxy = qobject_cast<TCachedProxyWidget*>(
@@ -140,32 +133,82 @@ TFrames FramesAround(const TChange& change, bool caching) {
 
 enum class TProxyKind { Plain, CachingOff, Cached };
 
-// A check box turned by a slant angle at a fractional place, in a proxy of the given kind, as a
-// scene paints it.
-QImage TurnedCheckBox(TProxyKind kind) {
-    QGraphicsScene scene(0, 0, 200, 140);
+// One widget in a scene of its own, turned by a slant angle at a fractional place, in a proxy of
+// the given kind, painted as a view on a screen of any device pixel ratio paints it.
+struct TOneWidgetScene {
+    static constexpr QRectF kArea{0, 0, 200, 140}; // logical px
+    // Logical px; at ratios 1.25 and 1.5 neither side is a whole number of image pixels.
+    static constexpr QRectF kPlace{40.25, 60.5, 121, 19};
+
+    TOneWidgetScene(QWidget* widget, TProxyKind kind) : scene(kArea) {
+        const bool seeThrough = !widget->autoFillBackground();
+        if (kind == TProxyKind::Plain) {
+            // What TCachedProxyWidget::embed does to a widget, on a plain proxy.
+            if (seeThrough)
+                widget->setAttribute(Qt::WA_TranslucentBackground);
+            widget->setMinimumSize(1, 1);
+            proxy = scene.addWidget(widget);
+        } else {
+            TCachedProxyWidget* cached = TCachedProxyWidget::embed(scene, widget, seeThrough);
+            cached->setCaching(kind == TProxyKind::Cached);
+            proxy = cached;
+        }
+        proxy->setGeometry(kPlace);
+        proxy->setTransformOriginPoint(kPlace.width() / 2, kPlace.height() / 2);
+        proxy->setRotation(-33.3);
+    }
+
+    // The scene on white, in device pixels of `ratio` per logical pixel.
+    QImage Paint(qreal ratio) {
+        QImage image(qCeil(kArea.width() * ratio), qCeil(kArea.height() * ratio),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        scene.render(&painter, kArea, kArea);
+        return image;
+    }
+
+    QGraphicsScene scene;
+    QGraphicsProxyWidget* proxy = nullptr; // owned by the scene
+};
+
+QWidget* CheckedBox() {
     auto* box = new QCheckBox("CheckBox");
     box->setChecked(true);
-    QGraphicsProxyWidget* proxy = nullptr;
-    if (kind == TProxyKind::Plain) {
-        // What TCachedProxyWidget::embed does to a see-through widget, on a plain proxy.
-        box->setAttribute(Qt::WA_TranslucentBackground);
-        box->setMinimumSize(1, 1);
-        proxy = scene.addWidget(box);
-    } else {
-        TCachedProxyWidget* cached = TCachedProxyWidget::embed(scene, box, /*seeThrough=*/true);
-        cached->setCaching(kind == TProxyKind::Cached);
-        proxy = cached;
-    }
-    proxy->setGeometry(QRectF(40.25, 60.5, 120, 19));
-    proxy->setTransformOriginPoint(60, 9.5);
-    proxy->setRotation(-33.3);
-    QImage image(200, 140, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    scene.render(&painter);
-    return image;
+    return box;
+}
+
+// A widget that fills all of itself in black: its silhouette is its bounds.
+QWidget* BlackBlock() {
+    auto* block = new QWidget;
+    QPalette palette = block->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    block->setPalette(palette);
+    block->setAutoFillBackground(true);
+    return block;
+}
+
+// How far, on average, the black silhouette of `image` reaches beyond that of `reference` on each
+// side of the turned proxy (left, top, right, bottom), in device pixels: the difference in
+// coverage summed over the pixels nearest that side, over the side's length.
+std::array<double, 4> SideOffsets(const QImage& image, const QImage& reference,
+                                  const QGraphicsProxyWidget& proxy) {
+    const qreal ratio = image.devicePixelRatio();
+    const QTransform toLocal = proxy.sceneTransform().inverted();
+    const qreal w = proxy.size().width(), h = proxy.size().height();
+    std::array<double, 4> offsets{};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF local = toLocal.map(QPointF(x + 0.5, y + 0.5) / ratio);
+            const std::array<qreal, 4> inside{local.x(), local.y(), w - local.x(), h - local.y()};
+            const auto side = std::min_element(inside.begin(), inside.end()) - inside.begin();
+            offsets[side] += (qGray(reference.pixel(x, y)) - qGray(image.pixel(x, y))) / 255.0;
+        }
+    for (std::size_t side = 0; side < 4; ++side)
+        offsets[side] /= (side % 2 == 0 ? h : w) * ratio;
+    return offsets;
 }
 } // namespace
 
@@ -174,20 +217,75 @@ class TstCachedProxy : public QObject {
 private slots:
     void init() { FailOnAnyWarning(); }
 
+    void cachingOffPaintsAsAPlainProxy_data() { Ratios(); }
     void cachingOffPaintsAsAPlainProxy();
+    void imageCoversExactlyWhatPlainCovers_data() { Ratios(); }
+    void imageCoversExactlyWhatPlainCovers();
+    void newRatioRendersAfresh_data();
+    void newRatioRendersAfresh();
     void changeShowsInTheNextFrame_data();
     void changeShowsInTheNextFrame();
     void unchangedWidgetsAreNotRenderedAgain();
+
+private:
+    void Ratios();
 };
 
+void TstCachedProxy::Ratios() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        QTest::addRow("ratio %g", ratio) << ratio;
+}
+
 void TstCachedProxy::cachingOffPaintsAsAPlainProxy() {
-    const QImage plain = TurnedCheckBox(TProxyKind::Plain);
+    QFETCH(qreal, ratio);
+    const QImage plain = TOneWidgetScene(CheckedBox(), TProxyKind::Plain).Paint(ratio);
     QImage blank(plain.size(), plain.format());
     blank.fill(Qt::white);
     QVERIFY2(plain != blank, "nothing painted");
-    QCOMPARE(TurnedCheckBox(TProxyKind::CachingOff), plain);
+    QCOMPARE(TOneWidgetScene(CheckedBox(), TProxyKind::CachingOff).Paint(ratio), plain);
     // The comparison tells the two ways apart: a turned image is resampled differently.
-    QVERIFY(TurnedCheckBox(TProxyKind::Cached) != plain);
+    QVERIFY(TOneWidgetScene(CheckedBox(), TProxyKind::Cached).Paint(ratio) != plain);
+}
+
+void TstCachedProxy::imageCoversExactlyWhatPlainCovers() {
+    QFETCH(qreal, ratio);
+    TOneWidgetScene plain(BlackBlock(), TProxyKind::Plain);
+    TOneWidgetScene cached(BlackBlock(), TProxyKind::Cached);
+    const QImage reference = plain.Paint(ratio);
+    QVERIFY2(reference.pixelColor(reference.rect().center()) == Qt::black,
+             "the block is not there");
+    const std::array<double, 4> offsets =
+        SideOffsets(cached.Paint(ratio), reference, *cached.proxy);
+    // A crack or a clipped edge a quarter of an image pixel wide shows as 0.15 device pixels.
+    const char* sides[] = {"left", "top", "right", "bottom"};
+    for (std::size_t side = 0; side < offsets.size(); ++side)
+        QVERIFY2(std::abs(offsets[side]) < 0.1,
+                 qPrintable(QString("%1 side: %2 device px").arg(sides[side]).arg(offsets[side])));
+}
+
+void TstCachedProxy::newRatioRendersAfresh_data() {
+    QTest::addColumn<qreal>("before");
+    QTest::addColumn<qreal>("after");
+    QTest::addColumn<bool>("sameImageSize");
+    QTest::newRow("1 to 2") << 1.0 << 2.0 << false;
+    QTest::newRow("2 to 1.25") << 2.0 << 1.25 << false;
+    QTest::newRow("1.25 to 1.5") << 1.25 << 1.5 << false;
+    // So close that the image comes out just as large: only the ratio tells the image is stale.
+    QTest::newRow("2 to 2.004") << 2.0 << 2.004 << true;
+}
+
+void TstCachedProxy::newRatioRendersAfresh() {
+    QFETCH(qreal, before);
+    QFETCH(qreal, after);
+    QFETCH(bool, sameImageSize);
+    TOneWidgetScene moved(CheckedBox(), TProxyKind::Cached);
+    const auto& proxy = static_cast<const TCachedProxyWidget&>(*moved.proxy);
+    moved.Paint(before);
+    const QSize sizeBefore = proxy.imageSize();
+    const QImage painted = moved.Paint(after);
+    QCOMPARE(proxy.imageSize() == sizeBefore, sameImageSize);
+    QCOMPARE(painted, TOneWidgetScene(CheckedBox(), TProxyKind::Cached).Paint(after));
 }
 
 void TstCachedProxy::changeShowsInTheNextFrame_data() {

@@ -40,6 +40,9 @@ void TstFormLayout::window() {
     f.Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
     QCOMPARE(f.Form->size(), QSize(800, 600));
+    // At a ratio of 2 the same window is 1600 x 1200 device pixels.
+    QCOMPARE(f.Form->devicePixelRatioF(), TestRatio());
+    QCOMPARE(f.Form->grab().size(), QSize(800, 600) * TestRatio());
 }
 
 void TstFormLayout::components_data() {
@@ -244,9 +247,9 @@ void TstFormLayout::backgroundIsSilverThroughUnfilledWidgets() {
     // Open floor, and the empty corners of a label, a check box, a radio button and the slider.
     for (const QPoint p : {QPoint(700, 500), QPoint(5, 595), QPoint(297, 147), QPoint(133, 72),
                            QPoint(185, 104), QPoint(489, 223)})
-        QCOMPARE(image.pixelColor(p), silver);
+        QCOMPARE(ColorAt(image, p), silver);
     // The panel has a fill of its own.
-    QVERIFY(image.pixelColor(440, 190) != silver);
+    QVERIFY(ColorAt(image, QPoint(440, 190)) != silver);
 }
 
 QTEST_MAIN(TstFormLayout)
