@@ -1,18 +1,12 @@
-#include "TFakeControl.h"
+#include "BodyProbes.h"
+#include "TDemoRig.h"
 #include "TManualClock.h"
-#include "TManualTimer.h"
-#include "TStartLayout.h"
-#include "uFmxPhysicsDemo.h"
+#include "TNamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
 #include <limits>
-#include <memory>
-#include <string>
-#include <vector>
 
 // Hidden or collapsed widgets and minimised windows hand the engine boxes of zero or tiny extent.
 // Debian's Box2D keeps its asserts, so a zero-area box would abort the program; these cases must
@@ -22,32 +16,16 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-bool IsFinite(const b2Body& b) {
-    return std::isfinite(b.GetPosition().x) && std::isfinite(b.GetPosition().y) &&
-           std::isfinite(b.GetAngle()) && std::isfinite(b.GetLinearVelocity().x) &&
-           std::isfinite(b.GetLinearVelocity().y) && std::isfinite(b.GetAngularVelocity());
-}
-
 void ExpectAllFinite(const b2World& world) {
-    for (const b2Body* b = world.GetBodyList(); b != nullptr; b = b->GetNext())
+    for (const b2Body* b : BodiesOldestFirst(world))
         EXPECT_TRUE(IsFinite(*b)) << "body at (" << b->GetPosition().x << ", " << b->GetPosition().y
                                   << ")";
 }
 
-b2Vec2 HalfExtents(const b2Body& body) {
-    return static_cast<const b2PolygonShape*>(body.GetFixtureList()->GetShape())->m_vertices[2];
-}
-
-struct TBoxCase {
-    const char* Name;
+struct TBoxCase : TNamedCase<TBoxCase> {
     float HalfX, HalfY;           // as asked for, m
     float ShapeHalfX, ShapeHalfY; // as built, m
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TBoxCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class DegenerateBox : public ::testing::TestWithParam<TBoxCase> {};
 
@@ -58,8 +36,8 @@ TEST_P(DegenerateBox, BuildsAndStepsWithoutNaN) {
     sim->AddBoundaryBox(0, -0.5f, 20, 0.5f); // floor
     sim->AddBoundaryBox(3, 1, c.HalfX, c.HalfY);
     const b2Body& wall = *sim->World().GetBodyList();
-    const b2Body& box = *BodyFromHandle(
-        sim->AddDynamicBox(0, 1, c.HalfX, c.HalfY, nullptr, 0, 0.7f, 0.5f));
+    const b2Body& box =
+        *BodyFromHandle(sim->AddDynamicBox(0, 1, c.HalfX, c.HalfY, nullptr, 0, 0.7f, 0.5f));
     sim->AddDynamicBox(0.2f, 3, 1, 0.5f, nullptr, 0, 0.7f, 0.5f); // lands on the thin box
     sim->AddDynamicBox(3.2f, 3, 1, 0.5f, nullptr, 0, 0.7f, 0.5f); // lands on the thin wall
 
@@ -89,47 +67,31 @@ INSTANTIATE_TEST_SUITE_P(, DegenerateBox,
                                            TBoxCase{"Negative", -1, 0.5f, kMin, 0.5f},
                                            TBoxCase{"NaN", kNaN, kNaN, kMin, kMin},
                                            TBoxCase{"NaNHeight", 6, kNaN, 6, kMin}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 // Collapsed or minimised screen areas, with the start layout and two collapsed widgets registered
 // on top, ticked for six seconds.
-struct TScreenCase {
-    const char* Name;
+struct TScreenCase : TNamedCase<TScreenCase> {
     double Width, Height; // px
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TScreenCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class DegenerateScreen : public ::testing::TestWithParam<TScreenCase> {};
 
 TEST_P(DegenerateScreen, TicksWithoutNaN) {
     const TScreenCase& c = GetParam();
-    TManualClock clock;
-    auto timerOwner = std::make_unique<TManualTimer>();
-    TManualTimer& timer = *timerOwner;
-    TFmxPhysicsDemo demo(std::move(timerOwner), clock);
-    demo.AddScreenSize(c.Width, c.Height);
+    TDemoRig rig;
+    rig.Demo().AddScreenSize(c.Width, c.Height);
+    rig.AddStartWidgets();
+    rig.AddWidget(100, 100, 0, 19);  // collapsed sideways
+    rig.AddWidget(200, 100, 120, 0); // collapsed upwards
+    EXPECT_EQ(rig.Demo().GetSimulation().World().GetBodyCount(),
+              4 + static_cast<int>(rig.Widgets().size()));
 
-    std::vector<std::unique_ptr<TFakeControl>> widgets;
-    for (const auto& e : TStartLayout::kEntries)
-        widgets.push_back(std::make_unique<TFakeControl>(e.X, e.Y, e.Width, e.Height));
-    widgets.push_back(std::make_unique<TFakeControl>(100, 100, 0, 19));  // collapsed sideways
-    widgets.push_back(std::make_unique<TFakeControl>(200, 100, 120, 0)); // collapsed upwards
-    for (auto& w : widgets)
-        demo.AddControl(w.get());
-    EXPECT_EQ(demo.GetSimulation().World().GetBodyCount(), 4 + static_cast<int>(widgets.size()));
+    rig.Demo().Start();
+    ASSERT_TRUE(rig.RunFor(6.0));
 
-    demo.Start();
-    for (int i = 0; i < 400; ++i) {
-        clock.AdvanceMilliseconds(15);
-        ASSERT_TRUE(timer.Fire());
-    }
-
-    ExpectAllFinite(demo.GetSimulation().World());
-    for (const auto& w : widgets) {
+    ExpectAllFinite(rig.Demo().GetSimulation().World());
+    for (const auto& w : rig.Widgets()) {
         EXPECT_TRUE(std::isfinite(w->GetPositionX()));
         EXPECT_TRUE(std::isfinite(w->GetPositionY()));
         EXPECT_TRUE(std::isfinite(w->GetRotationAngle()));
@@ -142,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(, DegenerateScreen,
                                            TScreenCase{"NoHeight", 800, 0},
                                            TScreenCase{"OnePixel", 1, 1},
                                            TScreenCase{"Normal", 800, 600}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 } // namespace

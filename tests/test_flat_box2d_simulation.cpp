@@ -1,12 +1,10 @@
 #include "TManualClock.h"
+#include "TNamedCase.h"
 #include "uFlatBox2DSimulation.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace {
@@ -88,17 +86,11 @@ TEST_F(FlatBox2DSimulationTest, GravityWriterReachesTheWorld) {
 
 // Each DoStep is exactly one b2World::Step of the elapsed time rounded to single precision, with
 // the iteration counts current at that step.
-struct TStepCase {
-    const char* Name;
+struct TStepCase : TNamedCase<TStepCase> {
     std::int32_t VelocityIterations;
     std::int32_t PositionIterations;
     std::int64_t AdvanceMicroseconds;
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TStepCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class StepMatchesBareWorld : public FlatBox2DSimulationTest,
                              public ::testing::WithParamInterface<TStepCase> {};
@@ -132,19 +124,13 @@ INSTANTIATE_TEST_SUITE_P(, StepMatchesBareWorld,
                                            TStepCase{"OneVelocityIteration", 1, 2, 15'000},
                                            TStepCase{"EightPositionIterations", 6, 8, 15'000},
                                            TStepCase{"FourSecondPause", 6, 2, 4'000'000}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 // Two identical worlds stay identical until one's iteration count changes; they part at the very
 // next step.
-struct TIterationChange {
-    const char* Name;
+struct TIterationChange : TNamedCase<TIterationChange> {
     std::function<void(TFlatBox2DSimulation&)> Change;
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TIterationChange& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class IterationChange : public FlatBox2DSimulationTest,
                         public ::testing::WithParamInterface<TIterationChange> {};
@@ -174,6 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TIterationChange{"Velocity", [](TFlatBox2DSimulation& s) { s.SetVelocityIterations(1); }},
         TIterationChange{"Position", [](TFlatBox2DSimulation& s) { s.SetPositionIterations(8); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 } // namespace

@@ -1,13 +1,10 @@
+#include "BodyProbes.h"
+#include "TDemoRig.h"
 #include "TFakeControl.h"
-#include "TManualClock.h"
-#include "TManualTimer.h"
-#include "uFmxPhysicsDemo.h"
+#include "TNamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -17,69 +14,40 @@ namespace {
 
 constexpr float kHalfPi = 1.57079632679489661923f;
 
-b2Body* BodyOf(const TControl& ctrl) {
-    return TFmxPhysicsDemo::BodyOf(ctrl);
-}
-
-// This engine version reads user data only through a non-const body.
-std::uintptr_t UserData(const b2Body& body) {
-    return const_cast<b2Body&>(body).GetUserData().pointer;
-}
-
-b2Vec2 HalfExtents(const b2Body& body) {
-    return static_cast<const b2PolygonShape*>(body.GetFixtureList()->GetShape())->m_vertices[2];
-}
-
 class FmxPhysicsDemoTest : public ::testing::Test {
 protected:
-    FmxPhysicsDemoTest() {
-        auto owned = std::make_unique<TManualTimer>();
-        timer = owned.get();
-        demo = std::make_unique<TFmxPhysicsDemo>(std::move(owned), clock);
-    }
-
-    // The world's bodies, oldest first (the engine lists the newest first).
     std::vector<const b2Body*> Bodies() const {
-        std::vector<const b2Body*> bodies;
-        for (const b2Body* b = demo->GetSimulation().World().GetBodyList(); b; b = b->GetNext())
-            bodies.push_back(b);
-        std::reverse(bodies.begin(), bodies.end());
-        return bodies;
+        return BodiesOldestFirst(demo.GetSimulation().World());
     }
 
     // One timer event without moving the clock: the world steps by zero, so bodies stay put.
     void TickInPlace() {
-        demo->Start();
-        ASSERT_TRUE(timer->Fire());
+        demo.Start();
+        ASSERT_TRUE(rig.Fire());
     }
 
-    TManualClock clock;
-    TManualTimer* timer = nullptr; // owned by the demo
-    std::unique_ptr<TFmxPhysicsDemo> demo;
+    TDemoRig rig;
+    TManualClock& clock = rig.Clock();
+    TManualTimer& timer = rig.Timer();
+    TFmxPhysicsDemo& demo = rig.Demo();
 };
 
 TEST_F(FmxPhysicsDemoTest, IsCreatedStoppedWithA15msTimerAndAnEmptyWorld) {
-    EXPECT_FALSE(demo->GetIsRunning());
-    EXPECT_FALSE(timer->GetEnabled());
-    EXPECT_EQ(timer->GetInterval(), 15);
-    EXPECT_EQ(demo->GetScreenWidth(), 640.0);
-    EXPECT_EQ(demo->GetScreenHeight(), 480.0);
-    EXPECT_EQ(demo->GetSimulation().World().GetBodyCount(), 0);
+    EXPECT_FALSE(demo.GetIsRunning());
+    EXPECT_FALSE(timer.GetEnabled());
+    EXPECT_EQ(timer.GetInterval(), 15);
+    EXPECT_EQ(demo.GetScreenWidth(), 640.0);
+    EXPECT_EQ(demo.GetScreenHeight(), 480.0);
+    EXPECT_EQ(demo.GetSimulation().World().GetBodyCount(), 0);
 }
 
 // Writing IsRunning reaches the timer only when the state changes.
-struct TRunCase {
-    const char* Name;
+struct TRunCase : TNamedCase<TRunCase> {
     bool RunningBefore;
     void (*Action)(TFmxPhysicsDemo&);
     bool RunningAfter;
     int TimerWrites;
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TRunCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class IsRunningWrites : public FmxPhysicsDemoTest,
                         public ::testing::WithParamInterface<TRunCase> {};
@@ -87,12 +55,12 @@ class IsRunningWrites : public FmxPhysicsDemoTest,
 TEST_P(IsRunningWrites, TouchTheTimerOnlyOnAChange) {
     const TRunCase& c = GetParam();
     if (c.RunningBefore)
-        demo->Start();
-    const int writesBefore = timer->EnabledWrites();
-    c.Action(*demo);
-    EXPECT_EQ(demo->GetIsRunning(), c.RunningAfter);
-    EXPECT_EQ(timer->GetEnabled(), c.RunningAfter);
-    EXPECT_EQ(timer->EnabledWrites() - writesBefore, c.TimerWrites);
+        demo.Start();
+    const int writesBefore = timer.EnabledWrites();
+    c.Action(demo);
+    EXPECT_EQ(demo.GetIsRunning(), c.RunningAfter);
+    EXPECT_EQ(timer.GetEnabled(), c.RunningAfter);
+    EXPECT_EQ(timer.EnabledWrites() - writesBefore, c.TimerWrites);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,25 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"SetTrueRunning", true, [](TFmxPhysicsDemo& d) { d.SetIsRunning(true); }, true, 0},
         TRunCase{"SetFalseRunning", true, [](TFmxPhysicsDemo& d) { d.SetIsRunning(false); }, false,
                  1}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 // The four walls of an 800 x 600 px screen area, in creation order.
-struct TWallCase {
-    const char* Name;
+struct TWallCase : TNamedCase<TWallCase> {
     int Order;
     float PosX, PosY, HalfX, HalfY; // m
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TWallCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class ScreenWalls : public FmxPhysicsDemoTest, public ::testing::WithParamInterface<TWallCase> {};
 
 TEST_P(ScreenWalls, LieOnTheEdgesOf800x600) {
     const TWallCase& c = GetParam();
-    demo->AddScreenSize(800, 600);
+    demo.AddScreenSize(800, 600);
     const auto bodies = Bodies();
     ASSERT_EQ(bodies.size(), 4u);
     const b2Body& wall = *bodies[c.Order];
@@ -140,39 +102,33 @@ INSTANTIATE_TEST_SUITE_P(, ScreenWalls,
                                            TWallCase{"Ceiling", 1, 0, 30.5f, 40.5f, 0.5f},
                                            TWallCase{"Left", 2, -40.5f, 0, 0.5f, 30},
                                            TWallCase{"Right", 3, 40.5f, 0, 0.5f, 30}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 TEST_F(FmxPhysicsDemoTest, EveryScreenSizeAddsFourMoreWalls) {
-    demo->AddScreenSize(800, 600);
-    demo->AddScreenSize(1024, 768);
-    EXPECT_EQ(demo->GetSimulation().World().GetBodyCount(), 8);
-    EXPECT_EQ(demo->GetScreenWidth(), 1024.0);
-    EXPECT_EQ(demo->GetScreenHeight(), 768.0);
+    demo.AddScreenSize(800, 600);
+    demo.AddScreenSize(1024, 768);
+    EXPECT_EQ(demo.GetSimulation().World().GetBodyCount(), 8);
+    EXPECT_EQ(demo.GetScreenWidth(), 1024.0);
+    EXPECT_EQ(demo.GetScreenHeight(), 768.0);
 }
 
 // Where a widget's body starts. A screen size of 0 means AddScreenSize was never called.
-struct TPlaceCase {
-    const char* Name;
+struct TPlaceCase : TNamedCase<TPlaceCase> {
     double ScreenWidth, ScreenHeight; // px
     float X, Y, Width, Height;        // px
     float RotationDeg;                // the widget's look before it is registered
     float PosX, PosY, HalfX, HalfY;   // m
 };
 
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TPlaceCase& c, std::ostream* os) {
-    *os << c.Name;
-}
-
 class WidgetToBody : public FmxPhysicsDemoTest, public ::testing::WithParamInterface<TPlaceCase> {};
 
 TEST_P(WidgetToBody, StartsUprightWhereTheWidgetStands) {
     const TPlaceCase& c = GetParam();
     if (c.ScreenWidth > 0)
-        demo->AddScreenSize(c.ScreenWidth, c.ScreenHeight);
+        demo.AddScreenSize(c.ScreenWidth, c.ScreenHeight);
     TFakeControl ctrl(c.X, c.Y, c.Width, c.Height);
     ctrl.SetRotationAngle(c.RotationDeg);
-    demo->AddControl(&ctrl);
+    demo.AddControl(&ctrl);
 
     const b2Body& body = *Bodies().back();
     EXPECT_EQ(BodyOf(ctrl), &body);
@@ -198,21 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
         TPlaceCase{"TurnedWidget", 800, 600, 15, 71, 120, 19, 37.5f, -32.5f, 21.95f, 6, 0.95f},
         TPlaceCase{"WholeScreen", 800, 600, 0, 0, 800, 600, 0, 0, 0, 40, 30},
         TPlaceCase{"DefaultScreen", 0, 0, 15, 71, 120, 19, 0, -24.5f, 15.95f, 6, 0.95f}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 // Where a tick puts a widget whose body has been placed by hand (the tick steps by zero here).
-struct TFollowCase {
-    const char* Name;
+struct TFollowCase : TNamedCase<TFollowCase> {
     double ScreenWidth, ScreenHeight; // px; 0 = AddScreenSize never called
     float Width, Height;              // px
     float BodyX, BodyY, BodyAngle;    // m, rad
     float X, Y, RotationDeg;          // px, degrees clockwise
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TFollowCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class BodyToWidget : public FmxPhysicsDemoTest,
                      public ::testing::WithParamInterface<TFollowCase> {};
@@ -220,9 +170,9 @@ class BodyToWidget : public FmxPhysicsDemoTest,
 TEST_P(BodyToWidget, TickMovesAndTurnsTheWidget) {
     const TFollowCase& c = GetParam();
     if (c.ScreenWidth > 0)
-        demo->AddScreenSize(c.ScreenWidth, c.ScreenHeight);
+        demo.AddScreenSize(c.ScreenWidth, c.ScreenHeight);
     TFakeControl ctrl(123, 45, c.Width, c.Height);
-    demo->AddControl(&ctrl);
+    demo.AddControl(&ctrl);
     BodyOf(ctrl)->SetTransform({c.BodyX, c.BodyY}, c.BodyAngle);
 
     TickInPlace();
@@ -239,39 +189,32 @@ INSTANTIATE_TEST_SUITE_P(
                                   350 - 13, 0},
                       TFollowCase{"ClockwiseTurn", 800, 600, 100, 26, 0, 0, -kHalfPi, 350, 287, 90},
                       TFollowCase{"DefaultScreen", 0, 0, 100, 26, 0, 0, 0, 320 - 50, 240 - 13, 0}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    CaseName);
 
 TEST_F(FmxPhysicsDemoTest, TickWithoutWidgetsStillStepsTheWorld) {
-    demo->Start();
+    demo.Start();
     clock.AdvanceSeconds(1.0);
-    ASSERT_TRUE(timer->Fire());
+    ASSERT_TRUE(rig.Fire());
 
     // Had the empty tick not stepped, the next one would cover a whole second, not 15 ms.
     TFakeControl ctrl(0, 0, 100, 26);
-    demo->AddControl(&ctrl);
-    clock.AdvanceMilliseconds(15);
-    ASSERT_TRUE(timer->Fire());
+    demo.AddControl(&ctrl);
+    ASSERT_TRUE(rig.Tick());
     EXPECT_NEAR(BodyOf(ctrl)->GetLinearVelocity().y, -10.0f * 0.015f, 1e-5f);
 }
 
 // The clock runs whether or not the demo does: the first tick after Start covers all the time
 // since the last step, or since creation.
-struct TFirstStepCase {
-    const char* Name;
+struct TFirstStepCase : TNamedCase<TFirstStepCase> {
     int TicksBeforeStop;
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TFirstStepCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class FirstStepAfterStart : public FmxPhysicsDemoTest,
                             public ::testing::WithParamInterface<TFirstStepCase> {};
 
 TEST_P(FirstStepAfterStart, CoversTheWholePause) {
     TFakeControl ctrl(270, 227, 100, 26); // body at the world origin
-    demo->AddControl(&ctrl);
+    demo.AddControl(&ctrl);
     b2World bare(b2Vec2(0, -10));
     b2BodyDef bodyDef;
     bodyDef.type = b2_dynamicBody;
@@ -286,17 +229,16 @@ TEST_P(FirstStepAfterStart, CoversTheWholePause) {
     twin->CreateFixture(&fixtureDef);
 
     for (int i = 0; i < GetParam().TicksBeforeStop; ++i) {
-        demo->Start();
-        clock.AdvanceMilliseconds(15);
-        ASSERT_TRUE(timer->Fire());
+        demo.Start();
+        ASSERT_TRUE(rig.Tick());
         bare.Step(0.015f, 6, 2);
     }
-    demo->Stop();
+    demo.Stop();
     clock.AdvanceSeconds(3.0);
-    EXPECT_FALSE(timer->Fire());
-    demo->Start();
+    EXPECT_FALSE(rig.Fire());
+    demo.Start();
     const float yBefore = BodyOf(ctrl)->GetPosition().y;
-    ASSERT_TRUE(timer->Fire());
+    ASSERT_TRUE(rig.Fire());
     bare.Step(3.0f, 6, 2);
 
     const b2Body& body = *BodyOf(ctrl);
@@ -310,22 +252,22 @@ TEST_P(FirstStepAfterStart, CoversTheWholePause) {
 INSTANTIATE_TEST_SUITE_P(, FirstStepAfterStart,
                          ::testing::Values(TFirstStepCase{"SinceCreation", 0},
                                            TFirstStepCase{"SinceTheLastTick", 3}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 TEST_F(FmxPhysicsDemoTest, WidgetRegisteredTwiceFollowsItsSecondBody) {
-    demo->AddScreenSize(800, 600);
+    demo.AddScreenSize(800, 600);
     TFakeControl ctrl(15, 71, 120, 19);
-    demo->AddControl(&ctrl);
+    demo.AddControl(&ctrl);
     const b2Body* first = BodyOf(ctrl);
-    demo->AddControl(&ctrl);
+    demo.AddControl(&ctrl);
     b2Body* second = BodyOf(ctrl);
 
-    ASSERT_EQ(demo->GetSimulation().World().GetBodyCount(), 4 + 2);
+    ASSERT_EQ(demo.GetSimulation().World().GetBodyCount(), 4 + 2);
     EXPECT_NE(first, second);
     EXPECT_EQ(Bodies().back(), second);
     EXPECT_EQ(UserData(*first), reinterpret_cast<std::uintptr_t>(&ctrl));
     EXPECT_EQ(UserData(*second), reinterpret_cast<std::uintptr_t>(&ctrl));
-    ASSERT_EQ(demo->GetControls().size(), 2u);
+    ASSERT_EQ(demo.GetControls().size(), 2u);
 
     second->SetTransform({10, -5}, 0);
     TickInPlace();

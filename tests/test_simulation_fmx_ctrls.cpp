@@ -1,26 +1,17 @@
+#include "BodyProbes.h"
 #include "TFakeControl.h"
 #include "TManualClock.h"
+#include "TNamedCase.h"
 #include "uSimulationFmxCtrls.h"
 
 #include <box2d/b2_distance.h>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-#include <string>
-
 namespace {
 
-// This engine version reads user data only through a non-const body.
-std::uintptr_t UserData(const b2Body& body) {
-    return const_cast<b2Body&>(body).GetUserData().pointer;
-}
-
-// Half extents of an axis-aligned box shape, read from its top-right vertex.
-b2Vec2 HalfExtents(const b2Fixture& fixture) {
-    const auto& polygon = static_cast<const b2PolygonShape&>(*fixture.GetShape());
-    EXPECT_EQ(polygon.m_count, 4);
-    return polygon.m_vertices[2];
+// The number of corners of a fixture's polygon: a box has four.
+int Corners(const b2Fixture& fixture) {
+    return static_cast<const b2PolygonShape&>(*fixture.GetShape()).m_count;
 }
 
 // Distance between the cores of two one-fixture bodies, leaving out the polygon skin; zero when
@@ -53,7 +44,8 @@ protected:
 };
 
 TEST_F(SimulationFmxCtrlsTest, WidgetBoxOfSixByNinetyFiveHundredthsWeighs22Point8Kg) {
-    const b2Body* body = BodyFromHandle(sim->AddDynamicBox(0, 0, 6.0f, 0.95f, nullptr, 0, 0.7f, 0.5f));
+    const b2Body* body =
+        BodyFromHandle(sim->AddDynamicBox(0, 0, 6.0f, 0.95f, nullptr, 0, 0.7f, 0.5f));
     EXPECT_NEAR(body->GetMass(), 22.8f, 1e-4f); // 12 m x 1.9 m at 1 kg/m^2
 }
 
@@ -74,6 +66,7 @@ TEST_F(SimulationFmxCtrlsTest, WallIsAStaticBoxWithTheEngineDefaults) {
     EXPECT_EQ(fixture.GetFriction(), defaults.friction);
     EXPECT_EQ(fixture.GetRestitution(), defaults.restitution);
     EXPECT_FALSE(fixture.IsSensor());
+    EXPECT_EQ(Corners(fixture), 4);
     EXPECT_EQ(HalfExtents(fixture).x, 3.0f);
     EXPECT_EQ(HalfExtents(fixture).y, 0.5f);
 }
@@ -100,6 +93,7 @@ TEST_F(SimulationFmxCtrlsTest, WidgetBoxCarriesItsWidgetAngleAndMaterial) {
     EXPECT_EQ(filter.categoryBits, b2Filter().categoryBits);
     EXPECT_EQ(filter.maskBits, b2Filter().maskBits);
     EXPECT_EQ(filter.groupIndex, b2Filter().groupIndex);
+    EXPECT_EQ(Corners(fixture), 4);
     EXPECT_EQ(HalfExtents(fixture).x, 6.0f);
     EXPECT_EQ(HalfExtents(fixture).y, 0.95f);
 }
@@ -115,16 +109,10 @@ TEST_F(SimulationFmxCtrlsTest, EveryCallAddsABody) {
 }
 
 // A box made where another box or a wall already is gets pushed out by the engine.
-struct TOverlapCase {
-    const char* Name;
+struct TOverlapCase : TNamedCase<TOverlapCase> {
     b2Vec2 Position; // of the second box, m; the first box sits on the floor at (0, 0.5)
     bool SecondIsWall;
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TOverlapCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class OverlapIsResolved : public SimulationFmxCtrlsTest,
                           public ::testing::WithParamInterface<TOverlapCase> {};
@@ -138,8 +126,8 @@ TEST_P(OverlapIsResolved, WithinTwoSeconds) {
         sim->AddBoundaryBox(c.Position.x, c.Position.y, 0.5f, 2);
         second = sim->World().GetBodyList(); // the newest body comes first
     } else {
-        second =
-            BodyFromHandle(sim->AddDynamicBox(c.Position.x, c.Position.y, 1, 0.5f, nullptr, 0, 0.7f, 0.5f));
+        second = BodyFromHandle(
+            sim->AddDynamicBox(c.Position.x, c.Position.y, 1, 0.5f, nullptr, 0, 0.7f, 0.5f));
     }
     ASSERT_EQ(CoreDistance(*first, *second), 0.0f) << "the case must start overlapped";
 
@@ -152,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(, OverlapIsResolved,
                          ::testing::Values(TOverlapCase{"HalfOnTop", {0.3f, 0.9f}, false},
                                            TOverlapCase{"SideBySide", {1.5f, 0.5f}, false},
                                            TOverlapCase{"IntoAWall", {1.2f, 2.0f}, true}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 } // namespace

@@ -1,19 +1,14 @@
-#include "TFakeControl.h"
-#include "TManualClock.h"
-#include "TManualTimer.h"
+#include "BodyProbes.h"
+#include "TDemoRig.h"
+#include "TNamedCase.h"
 #include "TStartLayout.h"
-#include "uFmxPhysicsDemo.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 // The window's eleven widgets at 800 x 600 px, let go and ticked every 15 ms as the timer would:
 // they must pile up on the floor and come to rest inside the walls, and a long pause (the window
@@ -37,31 +32,14 @@ struct TRestFigures {
 class StartLayoutTest : public ::testing::Test {
 protected:
     StartLayoutTest() {
-        auto owned = std::make_unique<TManualTimer>();
-        timer = owned.get();
-        demo = std::make_unique<TFmxPhysicsDemo>(std::move(owned), clock);
-        demo->AddScreenSize(TStartLayout::kScreenWidth, TStartLayout::kScreenHeight);
-        for (const auto& e : TStartLayout::kEntries) {
-            widgets.push_back(std::make_unique<TFakeControl>(e.X, e.Y, e.Width, e.Height));
-            demo->AddControl(widgets.back().get());
-        }
-        demo->Start();
-    }
-
-    void Tick() { ASSERT_TRUE(timer->Fire()); }
-
-    void RunFor(double seconds) {
-        const int ticks = static_cast<int>(std::lround(seconds / 0.015));
-        for (int i = 0; i < ticks; ++i) {
-            clock.AdvanceMilliseconds(15);
-            Tick();
-        }
+        rig.AddStartLayout();
+        rig.Demo().Start();
     }
 
     TRestFigures Measure() const {
         TRestFigures f;
-        for (const auto& w : widgets) {
-            const b2Body& body = *TFmxPhysicsDemo::BodyOf(*w);
+        for (const auto& w : rig.Widgets()) {
+            const b2Body& body = *BodyOf(*w);
             const float speed = body.GetLinearVelocity().Length();
             const float spin = std::abs(body.GetAngularVelocity());
             f.AllFinite = f.AllFinite && std::isfinite(speed) && std::isfinite(spin) &&
@@ -120,51 +98,41 @@ protected:
         EXPECT_GT(f.WorstMarginPx, -kWallTolerancePx);
     }
 
-    TManualClock clock;
-    TManualTimer* timer = nullptr; // owned by the demo
-    std::unique_ptr<TFmxPhysicsDemo> demo;
-    std::vector<std::unique_ptr<TFakeControl>> widgets;
+    TDemoRig rig;
 };
 
 TEST_F(StartLayoutTest, ComesToRestInsideTheWallsWithinAMinute) {
-    RunFor(60.0);
+    ASSERT_TRUE(rig.RunFor(60.0));
     const TRestFigures f = Measure();
     Print("after 60 s", f);
     ExpectAtRestInside(f);
 
     // Resting widgets are still written back on every tick.
-    for (auto& w : widgets)
+    for (const auto& w : rig.Widgets())
         w->Writes = 0;
-    clock.AdvanceMilliseconds(15);
-    Tick();
-    for (const auto& w : widgets)
+    ASSERT_TRUE(rig.Tick());
+    for (const auto& w : rig.Widgets())
         EXPECT_EQ(w->Writes, 3);
 }
 
 // An hour passes between two ticks, at some moment of the fall; the next tick makes one step of
 // 3600 s, which the engine's per-step translation limit and continuous collision must absorb.
-struct TPauseCase {
-    const char* Name;
+struct TPauseCase : TNamedCase<TPauseCase> {
     double RunBeforePauseSeconds;
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TPauseCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class LongPause : public StartLayoutTest, public ::testing::WithParamInterface<TPauseCase> {};
 
 TEST_P(LongPause, NextTickKeepsEveryBoxFiniteAndInside) {
-    RunFor(GetParam().RunBeforePauseSeconds);
-    clock.AdvanceSeconds(3600.0);
-    Tick();
+    ASSERT_TRUE(rig.RunFor(GetParam().RunBeforePauseSeconds));
+    rig.Clock().AdvanceSeconds(3600.0);
+    ASSERT_TRUE(rig.Fire());
     const TRestFigures afterPause = Measure();
     Print("right after the pause", afterPause);
     EXPECT_TRUE(afterPause.AllFinite);
     EXPECT_GT(afterPause.WorstMarginPx, -kWallTolerancePx);
 
-    RunFor(60.0);
+    ASSERT_TRUE(rig.RunFor(60.0));
     const TRestFigures later = Measure();
     Print("a minute later", later);
     EXPECT_TRUE(later.AllFinite);
@@ -175,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(, LongPause,
                          ::testing::Values(TPauseCase{"AfterSettling", 60.0},
                                            TPauseCase{"BeforeTheFirstTick", 0.0},
                                            TPauseCase{"MidFall", 0.3}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 // A step of 200 s or more (the engine's 2-m translation limit over its 0.01-m/s sleep tolerance)
 // leaves every falling box crawling, and the engine would put it to sleep in mid-air for good.
@@ -185,9 +153,9 @@ class PauseBeforeTheFirstTick : public StartLayoutTest,
                                 public ::testing::WithParamInterface<double> {};
 
 TEST_P(PauseBeforeTheFirstTick, BoxesInMidAirStillFallAndSettle) {
-    clock.AdvanceSeconds(GetParam());
-    Tick();
-    RunFor(60.0);
+    rig.Clock().AdvanceSeconds(GetParam());
+    ASSERT_TRUE(rig.Fire());
+    ASSERT_TRUE(rig.RunFor(60.0));
     const TRestFigures f = Measure();
     Print("a minute after the first tick", f);
     ExpectAtRestInside(f);

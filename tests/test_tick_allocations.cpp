@@ -1,17 +1,10 @@
-#include "TFakeControl.h"
-#include "TManualClock.h"
-#include "TManualTimer.h"
-#include "TStartLayout.h"
-#include "uFmxPhysicsDemo.h"
+#include "TDemoRig.h"
+#include "TNamedCase.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cstdlib>
-#include <memory>
 #include <new>
-#include <string>
 #include <vector>
 
 // A tick makes one engine step and writes the widgets back; it must create nothing of its own.
@@ -111,43 +104,24 @@ TEST(AllocationCounter, SeesAnAllocation) {
     EXPECT_GE(count.Get(), 1u);
 }
 
-struct TSceneCase {
-    const char* Name;
+struct TSceneCase : TNamedCase<TSceneCase> {
     double RunBeforeSeconds; // simulated time before counting
 };
-
-// Prints as its name, in test output and in ctest's test names.
-void PrintTo(const TSceneCase& c, std::ostream* os) {
-    *os << c.Name;
-}
 
 class TickAllocations : public ::testing::TestWithParam<TSceneCase> {};
 
 TEST_P(TickAllocations, NoneOverAHundredTicks) {
-    TManualClock clock;
-    auto owned = std::make_unique<TManualTimer>();
-    TManualTimer& timer = *owned;
-    TFmxPhysicsDemo demo(std::move(owned), clock);
-    demo.AddScreenSize(TStartLayout::kScreenWidth, TStartLayout::kScreenHeight);
-    std::vector<std::unique_ptr<TFakeControl>> widgets;
-    for (const auto& e : TStartLayout::kEntries) {
-        widgets.push_back(std::make_unique<TFakeControl>(e.X, e.Y, e.Width, e.Height));
-        demo.AddControl(widgets.back().get());
-    }
-    demo.Start();
-    const int ticksBefore = static_cast<int>(GetParam().RunBeforeSeconds / 0.015);
-    for (int i = 0; i < ticksBefore; ++i) {
-        clock.AdvanceMilliseconds(15);
-        timer.Fire();
-    }
+    TDemoRig rig;
+    rig.AddStartLayout();
+    rig.Demo().Start();
+    // A demo that stopped running would tick nothing, and allocate nothing: every fire must tick.
+    ASSERT_TRUE(rig.RunFor(GetParam().RunBeforeSeconds));
 
     std::size_t allocations = 0;
     {
         TAllocationCount count;
-        for (int i = 0; i < 100; ++i) {
-            clock.AdvanceMilliseconds(15);
-            timer.Fire();
-        }
+        for (int i = 0; i < 100; ++i)
+            ASSERT_TRUE(rig.Tick()) << "tick " << i;
         allocations = count.Get();
     }
     EXPECT_EQ(allocations, 0u);
@@ -155,6 +129,6 @@ TEST_P(TickAllocations, NoneOverAHundredTicks) {
 
 INSTANTIATE_TEST_SUITE_P(, TickAllocations,
                          ::testing::Values(TSceneCase{"Settled", 60.0}, TSceneCase{"Falling", 0.0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         CaseName);
 
 } // namespace

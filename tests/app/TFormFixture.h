@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BodyProbes.h"
 #include "TManualClock.h"
 #include "TManualTimer.h"
 #include "TProxyControl.h"
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -73,21 +73,6 @@ inline TProxyControl* ControlNamed(const TFormFmxPhysics& form, const QString& n
             return adapter;
     }
     return nullptr;
-}
-
-inline const b2Body* BodyOf(const TControl& control) {
-    return TFmxPhysicsDemo::BodyOf(control);
-}
-
-/// Half extents of a body's one box fixture, in meters.
-inline b2Vec2 HalfExtents(const b2Body& body) {
-    const auto* box = static_cast<const b2PolygonShape*>(body.GetFixtureList()->GetShape());
-    b2Vec2 half(0, 0);
-    for (int i = 0; i < box->m_count; ++i) {
-        half.x = std::max(half.x, std::abs(box->m_vertices[i].x));
-        half.y = std::max(half.y, std::abs(box->m_vertices[i].y));
-    }
-    return half;
 }
 
 /// Where a widget's centre lies in a world over a screen area of the given size (meters).
