@@ -151,7 +151,9 @@ void TFmxPhysicsDemo::JoltByWindowMotion() {
     double joltX = change.X / FScaleX;
     double joltY = -change.Y / FScaleY;
     const double length = std::hypot(joltX, joltY);
-    if (!std::isfinite(length))
+    // Below the speed at which the engine lets a body sleep, a change is noise (a steady move
+    // sampled by a clock of finite resolution): it must not wake a scene at rest.
+    if (!std::isfinite(length) || length < b2_linearSleepTolerance)
         return;
     if (length > kMaxJolt) {
         joltX *= kMaxJolt / length;

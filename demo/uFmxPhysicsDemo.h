@@ -77,7 +77,8 @@ public:
     /// From now on every tick reads where the window's client area lies on the screen from
     /// `place` (not owned; must outlive the demo or be replaced) and takes the change of the
     /// window's velocity since the previous tick off every dynamic body's velocity, capped at
-    /// kMaxJolt. Null stops it. Sampling starts afresh here and at every Start.
+    /// kMaxJolt; a change below the engine's sleep tolerance (0.01 m/s) is no jolt. Null stops
+    /// it. Sampling starts afresh here and at every Start.
     void SetWindowPlace(const TWindowPlace* place);
 
     /// The largest change of velocity a window's move gives a body in one tick, in m/s: a window

@@ -14,6 +14,8 @@ void THand::Grab(b2Body& body, const b2Vec2& point) {
     b2LinearStiffness(jointDef.stiffness, jointDef.damping, kFrequency, kDampingRatio, FGround,
                       &body);
     FJoint = static_cast<b2MouseJoint*>(FWorld.CreateJoint(&jointDef));
+    FBodyAngularDamping = body.GetAngularDamping();
+    body.SetAngularDamping(kGripAngularDamping);
     body.SetAwake(true);
 }
 
@@ -25,6 +27,7 @@ void THand::MoveTo(const b2Vec2& target) {
 void THand::Release() {
     if (FJoint == nullptr)
         return;
+    FJoint->GetBodyB()->SetAngularDamping(FBodyAngularDamping);
     FWorld.DestroyJoint(FJoint);
     FJoint = nullptr;
 }

@@ -22,6 +22,10 @@ public:
     static constexpr float kMaxForcePerWeight = 1000.0f;
     /// The acceleration a body's weight is reckoned with, in m/s^2.
     static constexpr float kGravity = 10.0f;
+    /// Angular damping of the held body, in 1/s: the grip's friction, without which a widget
+    /// held off its centre whirls about the held point for many seconds. The body's own damping
+    /// comes back when it is let go, so a thrown widget spins freely.
+    static constexpr float kGripAngularDamping = 2.0f;
 
     /// A hand reaching into `world` (not owned).
     explicit THand(b2World& world) : FWorld(world) {}
@@ -46,6 +50,7 @@ public:
 
 private:
     b2World& FWorld;
-    b2Body* FGround = nullptr;      // owned by the world; made at the first grab
-    b2MouseJoint* FJoint = nullptr; // owned by the world; null while the hand is empty
+    b2Body* FGround = nullptr;        // owned by the world; made at the first grab
+    b2MouseJoint* FJoint = nullptr;   // owned by the world; null while the hand is empty
+    float FBodyAngularDamping = 0.0f; // the held body's own, given back on release
 };
