@@ -24,5 +24,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QComboBox& FCombo; // the parent
+    QComboBox& m_combo; // the parent
 };

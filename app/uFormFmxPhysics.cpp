@@ -4,6 +4,7 @@
 #include "TPopupRaiser.h"
 #include "TProxyControl.h"
 #include "TQtTimer.h"
+#include "uFmxPhysicsDemo.h"
 #include "uResetLayout.h"
 
 #include <QCheckBox>
@@ -29,12 +30,13 @@ constexpr int kClientWidth = 800;  // pixels, at start
 constexpr int kClientHeight = 600; // pixels, at start
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-// A scroll bar's value, page and step are fractions of its range; QScrollBar counts in whole
-// numbers, so one unit of the layout is this many steps of the bar.
-constexpr double kScrollStepsPerUnit = 1000.0;
+// The scroll bars are set up in fractional amounts (ScrollBar2 runs from 0 to 1, its thumb a fifth
+// of that, in steps of 0.05), but QScrollBar counts in whole numbers: every amount is scaled by
+// this factor, so that each bar keeps its proportions.
+constexpr double kScrollStepsPerAmount = 1000.0;
 
-int ScrollSteps(double units) {
-    return static_cast<int>(std::lround(units * kScrollStepsPerUnit));
+int ScrollSteps(double amount) {
+    return static_cast<int>(std::lround(amount * kScrollStepsPerAmount));
 }
 
 // A scroll bar of the given range whose thumb covers `viewportSize` of it.
@@ -53,11 +55,27 @@ TFormFmxPhysics::TTimerFactory TFormFmxPhysics::QtTimerFactory() {
 }
 
 TFormFmxPhysics::TFormFmxPhysics(TTimerFactory timerFactory, const TReferenceClock& clock,
-                                 TProxyPainting painting, QWidget* parent)
-    : QWidget(parent), FTimerFactory(std::move(timerFactory)), FClock(clock), FPainting(painting) {
+                                 QWidget* parent)
+    : QWidget(parent), FTimerFactory(std::move(timerFactory)), FClock(clock) {
     setObjectName("FormFmxPhysics");
     setWindowTitle("Velmora");
 
+    CreateView();
+    CreatePhysicsWidgets();
+    CreateToolBar();
+    SetTabOrder();
+
+    resize(kClientWidth, kClientHeight);
+    // A hidden window gets its resize event only when shown; the first world is due now.
+    FitViewToClientArea();
+    ConstructWorld();
+}
+
+TFormFmxPhysics::~TFormFmxPhysics() {
+    FormDestroy();
+}
+
+void TFormFmxPhysics::CreateView() {
     FScene = new QGraphicsScene(this);
     FScene->setBackgroundBrush(kSilver);
     // Every widget moves on every tick: an index would be rebuilt all the time.
@@ -80,70 +98,56 @@ TFormFmxPhysics::TFormFmxPhysics(TTimerFactory timerFactory, const TReferenceClo
     // than the exact region of many turned rectangles.
     FView->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     FView->setBackgroundBrush(kSilver);
-
-    CreatePhysicsWidgets();
-    CreateToolBar();
-    SetTabOrder();
-
-    resize(kClientWidth, kClientHeight);
-    // A hidden window gets its resize event only when shown; the first world is due now.
-    FitViewToClientArea();
-    ConstructWorld();
 }
 
-TFormFmxPhysics::~TFormFmxPhysics() {
-    FormDestroy();
-}
-
-void TFormFmxPhysics::Name(QWidget* widget, const char* name) {
+void TFormFmxPhysics::NameComponent(QWidget* widget, const char* name) {
     widget->setObjectName(name);
     FComponents.insert(widget->objectName(), widget);
 }
 
-QGraphicsProxyWidget* TFormFmxPhysics::EmbedInScene(QGraphicsScene& scene, QWidget* widget,
-                                                    TProxyPainting painting, bool seeThrough) {
-    // An embedded widget is a window of its own and fills its background unless told not to.
-    if (seeThrough)
-        widget->setAttribute(Qt::WA_TranslucentBackground);
-    // Proxies are never smaller than their widget's minimum size, which defaults to its minimum
-    // size hint (a scroll bar wants more than 18 px, most controls more than 19 px in height).
-    widget->setMinimumSize(1, 1);
-    QGraphicsProxyWidget* proxy =
-        painting == TProxyPainting::Cached ? new TCachedProxyWidget : new QGraphicsProxyWidget;
-    proxy->setWidget(widget);
-    scene.addItem(proxy);
-    // A proxy takes focus by default, even for a label or a panel.
-    proxy->setFocusPolicy(widget->focusPolicy());
-    return proxy;
-}
-
-void TFormFmxPhysics::Embed(QWidget* widget, const char* name, float x, float y, float width,
-                            float height) {
-    Name(widget, name);
+void TFormFmxPhysics::EmbedControl(QWidget* widget, const char* name, float x, float y, float width,
+                                   float height) {
+    NameComponent(widget, name);
     // Only the panel has a fill of its own.
-    QGraphicsProxyWidget* proxy = EmbedInScene(*FScene, widget, FPainting, widget != Panel1);
+    QGraphicsProxyWidget* proxy = TCachedProxyWidget::embed(*FScene, widget, widget != Panel1);
     proxy->setObjectName(name);
     FAdapters.push_back(std::make_unique<TProxyControl>(*proxy, x, y, width, height));
     FAdapterOf.insert(widget, FAdapters.back().get());
 }
 
 void TFormFmxPhysics::CreatePhysicsWidgets() {
-    // Layout order, which is also the drawing order: later widgets are drawn over earlier ones.
+    CreateCheckBox();
+    CreateButton();
+    CreatePanel();
+    CreateProgressBar();
+    CreateRadioButton();
+    CreateScrollBars();
+    CreateComboBox();
+    CreateLabel();
+    CreateEdit();
+    CreateTrackBar();
+}
+
+void TFormFmxPhysics::CreateCheckBox() {
     CheckBox1 = new QCheckBox("CheckBox");
     CheckBox1->setChecked(true);
     // The single-precision number just below 120: the body is 11.999999 m / 10 wide, not 12.
-    Embed(CheckBox1, "CheckBox1", 15, 71, std::nextafter(120.0f, 0.0f), 19);
+    EmbedControl(CheckBox1, "CheckBox1", 15, 71, std::nextafter(120.0f, 0.0f), 19);
+}
 
+void TFormFmxPhysics::CreateButton() {
     Button4 = new QPushButton("Button");
-    Embed(Button4, "Button4", 86, 258, 100, 26);
+    EmbedControl(Button4, "Button4", 86, 258, 100, 26);
+}
 
+void TFormFmxPhysics::CreatePanel() {
     Panel1 = new QFrame;
     Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     Panel1->setAutoFillBackground(true);
     Label19 = new QLabel("Panel", Panel1);
     Label19->setAlignment(Qt::AlignCenter);
     Label19->setGeometry(21, 7, 94, 22);
-    Name(Label19, "Label19");
+    NameComponent(Label19, "Label19");
     SpeedButton2 = new QToolButton(Panel1);
     SpeedButton3 = new QToolButton(Panel1);
     for (QToolButton* button : {SpeedButton2, SpeedButton3}) {
@@ -153,28 +157,36 @@ void TFormFmxPhysics::CreatePhysicsWidgets() {
     }
     SpeedButton2->setGeometry(26, 43, 85, 25);
     SpeedButton3->setGeometry(26, 107, 85, 25);
-    Name(SpeedButton2, "SpeedButton2");
-    Name(SpeedButton3, "SpeedButton3");
-    Embed(Panel1, "Panel1", 436, 56, 138, 145);
+    NameComponent(SpeedButton2, "SpeedButton2");
+    NameComponent(SpeedButton3, "SpeedButton3");
+    EmbedControl(Panel1, "Panel1", 436, 56, 138, 145);
+}
 
+void TFormFmxPhysics::CreateProgressBar() {
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setOrientation(Qt::Horizontal);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(33);
     ProgressBar1->setTextVisible(false);
-    Embed(ProgressBar1, "ProgressBar1", 391, 267, 384, 18);
+    EmbedControl(ProgressBar1, "ProgressBar1", 391, 267, 384, 18);
+}
 
+void TFormFmxPhysics::CreateRadioButton() {
     RadioButton1 = new QRadioButton("RadioButton");
-    Embed(RadioButton1, "RadioButton1", 89, 103, 98, 19);
+    EmbedControl(RadioButton1, "RadioButton1", 89, 103, 98, 19);
+}
 
+void TFormFmxPhysics::CreateScrollBars() {
     ScrollBar1 = new QScrollBar(Qt::Horizontal);
     SetUpScrollBar(ScrollBar1, 100.0, 20.0, 0.05, 33.0);
-    Embed(ScrollBar1, "ScrollBar1", 599, 11, 179, 18);
+    EmbedControl(ScrollBar1, "ScrollBar1", 599, 11, 179, 18);
 
     ScrollBar2 = new QScrollBar(Qt::Vertical);
     SetUpScrollBar(ScrollBar2, 1.0, 0.2, 0.05, 0.0);
-    Embed(ScrollBar2, "ScrollBar2", 258, 77, 18, 154);
+    EmbedControl(ScrollBar2, "ScrollBar2", 258, 77, 18, 154);
+}
 
+void TFormFmxPhysics::CreateComboBox() {
     StringComboBox1 = new QComboBox;
     new TPopupRaiser(*StringComboBox1);
     StringComboBox1->addItems({"ListBoxItem1", "ListBoxItem2", "ListBoxItem3"});
@@ -183,21 +195,27 @@ void TFormFmxPhysics::CreatePhysicsWidgets() {
     for (int i = 0; i < StringComboBox1->count(); ++i)
         StringComboBox1->setItemData(i, QSize(0, 19), Qt::SizeHintRole);
     StringComboBox1->setCurrentIndex(0);
-    Embed(StringComboBox1, "StringComboBox1", 63, 150, 179, 23);
+    EmbedControl(StringComboBox1, "StringComboBox1", 63, 150, 179, 23);
+}
 
+void TFormFmxPhysics::CreateLabel() {
     Text2 = new QLabel("I'm a label");
     Text2->setAlignment(Qt::AlignCenter);
-    Embed(Text2, "Text2", 296, 146, 104, 17);
+    EmbedControl(Text2, "Text2", 296, 146, 104, 17);
+}
 
-    // QLineEdit's own double-click (select a word) and press-and-hold stand in for the layout's
-    // double-tap and long-tap gestures.
+void TFormFmxPhysics::CreateEdit() {
+    // The edit keeps QLineEdit's own mouse handling: a double-click selects the word under the
+    // pointer, a right-click opens the edit menu. A desktop window needs no gestures set up.
     TextBox1 = new QLineEdit("some text");
-    Embed(TextBox1, "TextBox1", 240, 40, 137, 25);
+    EmbedControl(TextBox1, "TextBox1", 240, 40, 137, 25);
+}
 
+void TFormFmxPhysics::CreateTrackBar() {
     TrackBar6 = new QSlider(Qt::Horizontal);
     TrackBar6->setRange(0, 100);
     TrackBar6->setValue(33);
-    Embed(TrackBar6, "TrackBar6", 312, 222, 179, 19);
+    EmbedControl(TrackBar6, "TrackBar6", 312, 222, 179, 19);
 }
 
 void TFormFmxPhysics::CreateToolBar() {
@@ -205,16 +223,16 @@ void TFormFmxPhysics::CreateToolBar() {
     auto* band = new QFrame(this);
     band->setAutoFillBackground(true);
     ToolBar1 = band;
-    Name(ToolBar1, "ToolBar1");
+    NameComponent(ToolBar1, "ToolBar1");
 
     ButtonPhysics = new QPushButton("Oops .....", ToolBar1);
     ButtonPhysics->setGeometry(16, 7, 97, 26);
-    Name(ButtonPhysics, "ButtonPhysics");
+    NameComponent(ButtonPhysics, "ButtonPhysics");
     connect(ButtonPhysics, &QPushButton::clicked, this, &TFormFmxPhysics::ButtonPhysicsClick);
 
     ResetBtn = new QPushButton("Ripristina", ToolBar1);
     ResetBtn->setGeometry(144, 7, 97, 26);
-    Name(ResetBtn, "ResetBtn");
+    NameComponent(ResetBtn, "ResetBtn");
     connect(ResetBtn, &QPushButton::clicked, this, &TFormFmxPhysics::ResetBtnClick);
 }
 

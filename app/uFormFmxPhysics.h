@@ -2,7 +2,6 @@
 
 #include "TSteadyClock.h"
 #include "TTimer.h"
-#include "uFmxPhysicsDemo.h"
 
 #include <QHash>
 #include <QWidget>
@@ -14,7 +13,6 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGraphicsProxyWidget;
 class QGraphicsScene;
 class QGraphicsView;
 class QLabel;
@@ -25,15 +23,17 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QToolButton;
+class TControl;
+class TFmxPhysicsDemo;
 class TProxyControl;
 
 /// The program's window: a 40-px toolbar with "Oops ....." (start/stop) and "Ripristina" (reset),
 /// over eleven widgets that the physics moves and turns.
 ///
-/// The widgets live in proxies of a graphics scene shown by a view that fills the whole client
-/// area, band under the toolbar included: scene coordinates are client pixels, origin top-left,
-/// y down. The toolbar is a plain widget stacked above the view, so it covers every widget that
-/// passes under it.
+/// The widgets live in proxies of a graphics scene (TCachedProxyWidget, each painted from an image
+/// of its widget) shown by a view that fills the whole client area, band under the toolbar
+/// included: scene coordinates are client pixels, origin top-left, y down. The toolbar is a plain
+/// widget stacked above the view, so it covers every widget that passes under it.
 ///
 /// The window owns one physics demo at a time, built afresh (stopped) at the end of construction,
 /// on show, on every resize and after a reset, from where the widgets stand. The demo is freed
@@ -47,28 +47,10 @@ public:
     /// QTimer-based timers.
     static TTimerFactory QtTimerFactory();
 
-    /// How the scene paints its widgets.
-    enum class TProxyPainting {
-        /// From an image of each widget, rendered again only when the widget changes
-        /// (TCachedProxyWidget). The program's way.
-        Cached,
-        /// Every widget rendered afresh, turned, on every frame (QGraphicsProxyWidget): the
-        /// reference that the cached way is measured and compared against.
-        Plain,
-    };
-
-    /// Embeds `widget` (ownership passes to the new proxy, the proxy's to `scene`) in a proxy
-    /// painted the given way, with its minimum size lowered so that the proxy takes any size the
-    /// layout gives it, and with the widget's own focus policy. If `seeThrough`, the widget lets
-    /// the scene's background show through instead of filling its own.
-    static QGraphicsProxyWidget* EmbedInScene(QGraphicsScene& scene, QWidget* widget,
-                                              TProxyPainting painting, bool seeThrough);
-
     /// Builds the layout with a client area of 800 x 600 px and a first, stopped world over it.
     /// `clock` (not owned, must outlive the window) times every demo and seeds every reset.
     explicit TFormFmxPhysics(TTimerFactory timerFactory = QtTimerFactory(),
                              const TReferenceClock& clock = TSteadyClock::Instance(),
-                             TProxyPainting painting = TProxyPainting::Cached,
                              QWidget* parent = nullptr);
     ~TFormFmxPhysics() override;
 
@@ -100,12 +82,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateToolBar();
+    void CreateView();
+    /// The eleven widgets in layout order, which is also the drawing order: later widgets are
+    /// drawn over earlier ones.
     void CreatePhysicsWidgets();
+    void CreateCheckBox();
+    void CreateButton();
+    void CreatePanel();
+    void CreateProgressBar();
+    void CreateRadioButton();
+    void CreateScrollBars();
+    void CreateComboBox();
+    void CreateLabel();
+    void CreateEdit();
+    void CreateTrackBar();
+    void CreateToolBar();
     void SetTabOrder();
-    /// Embeds `widget` in the scene at the given place and size (pixels) and names it.
-    void Embed(QWidget* widget, const char* name, float x, float y, float width, float height);
-    void Name(QWidget* widget, const char* name);
+    /// Embeds `widget` in the scene at the given place and size (pixels), names it and makes its
+    /// adapter.
+    void EmbedControl(QWidget* widget, const char* name, float x, float y, float width,
+                      float height);
+    /// Names `widget` and makes it known to FindComponent.
+    void NameComponent(QWidget* widget, const char* name);
     void FitViewToClientArea();
 
     void FormShow();
@@ -114,7 +112,6 @@ private:
 
     TTimerFactory FTimerFactory;
     const TReferenceClock& FClock; // not owned
-    TProxyPainting FPainting;
 
     QGraphicsScene* FScene = nullptr; // child of the window
     QGraphicsView* FView = nullptr;   // child of the window

@@ -1,8 +1,9 @@
 // What does the window cost while its widgets fall? The real window (TFormFmxPhysics) on its real
-// QTimer, run for a fixed number of ticks in real time, once with plain proxies (every widget
-// rendered turned on every frame) and once with cached images (TCachedProxyWidget), in three
-// scenes: the eleven widgets falling; the same with 200 extra widgets falling among them; and all
-// eleven at rest, asleep on the floor, with the timer still ticking.
+// QTimer, run for a fixed number of ticks in real time, once "plain", its proxies' caching off
+// (every widget rendered turned on every frame, as QGraphicsProxyWidget does), and once "cached",
+// painted from images as the program paints (TCachedProxyWidget), in three scenes: the eleven
+// widgets falling; the same with 200 extra widgets falling among them; and all eleven at rest,
+// asleep on the floor, with the timer still ticking.
 //
 // Every case runs in a fresh process of its own (this program again, with --case), so that peak
 // memory and warm caches belong to that case alone; the parent prints one table. The platform is
@@ -47,14 +48,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-using TPainting = TFormFmxPhysics::TProxyPainting;
-
 constexpr int kDefaultTicks = 300;
 constexpr int kDefaultWarmUpTicks = 30;
 constexpr int kExtraWidgets = 200;
@@ -200,9 +200,8 @@ struct TExtraWidgets {
 // Embeds `count` small widgets (buttons, labels, check boxes) in a grid over the window's scene,
 // painted the same way as the window's own, and builds a demo over the window's eleven widgets and
 // these. The window's own demo stays stopped.
-void AddExtraWidgets(TFormFmxPhysics& form, TPainting painting, int count,
-                     const TReferenceClock& clock, std::vector<TTimedTimer*>& timers,
-                     TExtraWidgets& extras) {
+void AddExtraWidgets(TFormFmxPhysics& form, bool caching, int count, const TReferenceClock& clock,
+                     std::vector<TTimedTimer*>& timers, TExtraWidgets& extras) {
     QGraphicsScene* scene = form.GetView()->scene();
     for (int i = 0; i < count; ++i) {
         QWidget* widget = nullptr;
@@ -218,8 +217,8 @@ void AddExtraWidgets(TFormFmxPhysics& form, TPainting painting, int count,
             widget = new QCheckBox("C" + text);
             break;
         }
-        QGraphicsProxyWidget* proxy =
-            TFormFmxPhysics::EmbedInScene(*scene, widget, painting, /*seeThrough=*/true);
+        TCachedProxyWidget* proxy = TCachedProxyWidget::embed(*scene, widget, /*seeThrough=*/true);
+        proxy->setCaching(caching);
         const float x = 8.0f + (i % 10) * 79.0f, y = 44.0f + (i / 10) * 27.0f;
         extras.controls.push_back(std::make_unique<TProxyControl>(*proxy, x, y, 64.0f, 20.0f));
     }
@@ -250,7 +249,7 @@ int CachedRenders(const QGraphicsScene& scene) {
     int renders = 0;
     for (const QGraphicsItem* item : scene.items())
         if (auto* cached = dynamic_cast<const TCachedProxyWidget*>(item))
-            renders += cached->GetRenderCount();
+            renders += cached->renderCount();
     return renders;
 }
 
@@ -272,77 +271,106 @@ int SaveTurnedShot(TFormFmxPhysics& form, const QString& path) {
     return 0;
 }
 
-// Runs one case in this process and prints its result line.
-int RunCase(const TOptions& options, int& argc, char** argv) {
-    const QStringList parts = options.oneCase.split(':');
-    const TPainting painting = parts.value(0) == "plain" ? TPainting::Plain : TPainting::Cached;
-    const QString scene = parts.value(1);
-    if (parts.size() != 2 || (parts[0] != "plain" && parts[0] != "cached") ||
-        (scene != "fall" && scene != "fall211" && scene != "rest")) {
-        std::fprintf(stderr, "paint_bench: unknown case '%s'\n", qPrintable(options.oneCase));
-        return 2;
-    }
-    TBenchApplication app(argc, argv);
-    gRecorder.wall.start();
+// ---- one case ---------------------------------------------------------------------------------
 
+/// What one case runs: "plain:fall" is the window with caching off while its eleven widgets fall.
+struct TCase {
+    bool caching = true; // "cached" or "plain"
+    QString scene;       // "fall", "fall211" or "rest"
+};
+
+std::optional<TCase> ParseCase(const QString& text) {
+    const QStringList parts = text.split(':');
+    if (parts.size() != 2 || (parts[0] != "plain" && parts[0] != "cached") ||
+        (parts[1] != "fall" && parts[1] != "fall211" && parts[1] != "rest"))
+        return std::nullopt;
+    return TCase{parts[0] == "cached", parts[1]};
+}
+
+/// The window under measurement, with what moves it.
+struct TBenchWindow {
     TSkippingClock clock;
     std::vector<TTimedTimer*> timers; // the latest is the running demo's; not owned
-    TFormFmxPhysics form(
-        [&timers] {
+    std::unique_ptr<TFormFmxPhysics> form;
+    TExtraWidgets extras;
+    const TFmxPhysicsDemo* demo = nullptr; // the demo that runs: the window's or the extras'
+};
+
+void SetUpdateMode(QGraphicsView& view, const QString& mode) {
+    const QMap<QString, QGraphicsView::ViewportUpdateMode> modes{
+        {"minimal", QGraphicsView::MinimalViewportUpdate},
+        {"bounding", QGraphicsView::BoundingRectViewportUpdate},
+        {"smart", QGraphicsView::SmartViewportUpdate},
+        {"full", QGraphicsView::FullViewportUpdate}};
+    view.setViewportUpdateMode(modes.value(mode));
+}
+
+// Builds the window painted as the case asks, shows it and waits for its first paint.
+void BuildWindow(const TOptions& options, bool caching, TBenchWindow& bench) {
+    bench.form = std::make_unique<TFormFmxPhysics>(
+        [&timers = bench.timers] {
             auto timer = std::make_unique<TTimedTimer>();
             timers.push_back(timer.get());
             return timer;
         },
-        clock, painting);
+        bench.clock);
+    TFormFmxPhysics& form = *bench.form;
+    // Before the first paint, so that a plain window never renders an image.
+    TCachedProxyWidget::setCachingInScene(*form.GetView()->scene(), caching);
     if (options.viewAntialiasing)
         form.GetView()->setRenderHint(QPainter::Antialiasing, true);
-    if (!options.updateMode.isEmpty()) {
-        const QMap<QString, QGraphicsView::ViewportUpdateMode> modes{
-            {"minimal", QGraphicsView::MinimalViewportUpdate},
-            {"bounding", QGraphicsView::BoundingRectViewportUpdate},
-            {"smart", QGraphicsView::SmartViewportUpdate},
-            {"full", QGraphicsView::FullViewportUpdate}};
-        form.GetView()->setViewportUpdateMode(modes.value(options.updateMode));
-    }
+    if (!options.updateMode.isEmpty())
+        SetUpdateMode(*form.GetView(), options.updateMode);
     form.show();
     for (int i = 0; i < 200 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
         RunFor(10);
     RunFor(200); // first paint
     gRecorder.window = &form;
     gRecorder.viewport = form.GetView()->viewport();
-    if (!options.shot.isEmpty())
-        return SaveTurnedShot(form, options.shot);
+}
 
-    TExtraWidgets extras;
-    const TFmxPhysicsDemo* demo = nullptr;
-    if (scene == "fall211") {
-        AddExtraWidgets(form, painting, kExtraWidgets, clock, timers, extras);
-        demo = extras.demo.get();
-        extras.demo->Start();
+// Starts the scene of the case; for "rest", runs it until every widget sleeps. False on failure.
+bool PrepareScene(const TCase& c, TBenchWindow& bench) {
+    if (c.scene == "fall211") {
+        AddExtraWidgets(*bench.form, c.caching, kExtraWidgets, bench.clock, bench.timers,
+                        bench.extras);
+        bench.demo = bench.extras.demo.get();
+        bench.extras.demo->Start();
     } else {
-        form.ButtonPhysicsClick();
-        demo = form.GetPhysicsDemo();
+        bench.form->ButtonPhysicsClick();
+        bench.demo = bench.form->GetPhysicsDemo();
     }
-    if (scene == "rest") {
-        // Let the widgets come to rest on skipped-ahead time, painting now and then.
-        for (int i = 0; i < kSettleTicksAtMost && AnyAwake(*demo); ++i) {
-            clock.Skip(TFmxPhysicsDemo::kTimerInterval / 1000.0);
-            timers.back()->Fire();
-            if (i % 50 == 0)
-                QCoreApplication::processEvents();
-        }
-        if (AnyAwake(*demo)) {
-            std::fprintf(stderr, "paint_bench: the widgets did not come to rest\n");
-            return 1;
-        }
+    if (c.scene != "rest")
+        return true;
+    // Let the widgets come to rest on skipped-ahead time, painting now and then.
+    for (int i = 0; i < kSettleTicksAtMost && AnyAwake(*bench.demo); ++i) {
+        bench.clock.Skip(TFmxPhysicsDemo::kTimerInterval / 1000.0);
+        bench.timers.back()->Fire();
+        if (i % 50 == 0)
+            QCoreApplication::processEvents();
     }
+    if (AnyAwake(*bench.demo)) {
+        std::fprintf(stderr, "paint_bench: the widgets did not come to rest\n");
+        return false;
+    }
+    return true;
+}
 
+/// Totals over the measured ticks; a negative X server time where it is not known.
+struct TMeasurement {
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    double xSeconds = -1;
+    int renders = 0; // widgets rendered into cached images
+};
+
+// Runs the warm-up ticks, then the measured ones on the running demo's real timer. False if the
+// ticks did not come in time.
+bool Measure(const TOptions& options, const QGraphicsScene& scene, TMeasurement& result) {
     QEventLoop loop;
     const int ticksBefore = gRecorder.ticks;
     double wallStart = 0, cpuStart = 0, xStart = 0;
     int rendersStart = 0;
-    double wallSeconds = 0, cpuSeconds = 0, xSeconds = -1;
-    int renders = 0;
     gRecorder.onTick = [&] {
         const int tick = gRecorder.ticks - ticksBefore;
         if (tick == options.warmUpTicks) {
@@ -350,14 +378,14 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
             wallStart = gRecorder.Now();
             cpuStart = CpuSeconds();
             xStart = XServerCpuSeconds();
-            rendersStart = CachedRenders(*form.GetView()->scene());
+            rendersStart = CachedRenders(scene);
         } else if (tick == options.warmUpTicks + options.ticks) {
             gRecorder.measuring = false;
-            wallSeconds = (gRecorder.Now() - wallStart) / 1000.0;
-            cpuSeconds = CpuSeconds() - cpuStart;
+            result.wallSeconds = (gRecorder.Now() - wallStart) / 1000.0;
+            result.cpuSeconds = CpuSeconds() - cpuStart;
             if (xStart >= 0)
-                xSeconds = XServerCpuSeconds() - xStart;
-            renders = CachedRenders(*form.GetView()->scene()) - rendersStart;
+                result.xSeconds = XServerCpuSeconds() - xStart;
+            result.renders = CachedRenders(scene) - rendersStart;
             loop.quit();
         }
     };
@@ -367,25 +395,50 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
         std::fprintf(stderr, "paint_bench: timed out\n");
         loop.exit(1);
     });
-    if (loop.exec() != 0)
-        return 1;
-    if (scene == "rest" && AnyAwake(*demo))
-        std::fprintf(stderr, "paint_bench: a widget woke up during the run at rest\n");
+    const bool done = loop.exec() == 0;
+    gRecorder.onTick = nullptr;
+    return done;
+}
 
-    const int widgets = static_cast<int>(demo->GetControls().size());
+void PrintResult(const TOptions& options, int widgets, const TMeasurement& m) {
     const int frames = static_cast<int>(gRecorder.frame.size());
     std::printf("RESULT platform=%s widgets=%d ticks=%d wall_s=%.3f "
                 "tick_med_us=%.1f tick_p99_us=%.1f paint_med_ms=%.3f paint_p99_ms=%.3f "
                 "frame_med_ms=%.3f frame_p99_ms=%.3f frames=%d ticks_per_s=%.1f frames_per_s=%.1f "
                 "cpu_per_s=%.4f x_cpu_per_s=%.4f rss_mib=%.1f renders_per_frame=%.2f\n",
-                qPrintable(QGuiApplication::platformName()), widgets, options.ticks, wallSeconds,
+                qPrintable(QGuiApplication::platformName()), widgets, options.ticks, m.wallSeconds,
                 Quantile(gRecorder.tick, 0.5) * 1000, Quantile(gRecorder.tick, 0.99) * 1000,
                 Quantile(gRecorder.paint, 0.5), Quantile(gRecorder.paint, 0.99),
                 Quantile(gRecorder.frame, 0.5), Quantile(gRecorder.frame, 0.99), frames,
-                options.ticks / wallSeconds, frames / wallSeconds, cpuSeconds / wallSeconds,
-                xSeconds >= 0 ? xSeconds / wallSeconds : -1.0, PeakRssMiB(),
-                painting == TPainting::Cached && frames > 0 ? double(renders) / frames : -1.0);
+                options.ticks / m.wallSeconds, frames / m.wallSeconds, m.cpuSeconds / m.wallSeconds,
+                m.xSeconds >= 0 ? m.xSeconds / m.wallSeconds : -1.0, PeakRssMiB(),
+                frames > 0 ? double(m.renders) / frames : -1.0);
     std::fflush(stdout);
+}
+
+// Runs one case in this process and prints its result line.
+int RunCase(const TOptions& options, int& argc, char** argv) {
+    const std::optional<TCase> c = ParseCase(options.oneCase);
+    if (!c) {
+        std::fprintf(stderr, "paint_bench: unknown case '%s'\n", qPrintable(options.oneCase));
+        return 2;
+    }
+    TBenchApplication app(argc, argv);
+    gRecorder.wall.start();
+
+    TBenchWindow bench;
+    BuildWindow(options, c->caching, bench);
+    if (!options.shot.isEmpty())
+        return SaveTurnedShot(*bench.form, options.shot);
+    if (!PrepareScene(*c, bench))
+        return 1;
+
+    TMeasurement measurement;
+    if (!Measure(options, *bench.form->GetView()->scene(), measurement))
+        return 1;
+    if (c->scene == "rest" && AnyAwake(*bench.demo))
+        std::fprintf(stderr, "paint_bench: a widget woke up during the run at rest\n");
+    PrintResult(options, static_cast<int>(bench.demo->GetControls().size()), measurement);
     return 0;
 }
 
@@ -426,8 +479,7 @@ QString Column(const TResult& r, const char* key, int width, int decimals, doubl
     return QString::number(value * scale, 'f', decimals).rightJustified(width);
 }
 
-int RunAllCases(const TOptions& options, int& argc, char** argv) {
-    QCoreApplication app(argc, argv);
+void PrintTableHead(const TOptions& options) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", "default");
     std::printf(
         "Velmora paint benchmark: the real window run for %d ticks of its 15-ms timer per case\n"
@@ -448,11 +500,16 @@ int RunAllCases(const TOptions& options, int& argc, char** argv) {
         "  CPU       CPU seconds per wall-clock second of the program (1.000 = one core busy)\n"
         "  X CPU     the same for the X server (under Xvfb only)\n"
         "  RSS       peak resident memory of the case's process (MiB)\n"
-        "  renders   widgets rendered into their cached image per frame (cached build only)\n"
+        "  renders   widgets rendered into their cached image per frame (plain keeps no image: 0)\n"
         "  med, p99  median and 99th percentile over the measured ticks or frames\n\n");
     std::printf("%-34s %-6s %8s %8s %7s %7s %7s %7s %8s %8s %6s %6s %6s %8s\n", "scene", "build",
                 "tick med", "p99", "paint", "p99", "frame", "p99", "ticks/s", "frames/s", "CPU",
                 "X CPU", "RSS", "renders");
+}
+
+int RunAllCases(const TOptions& options, int& argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    PrintTableHead(options);
     const struct {
         const char* key;
         const char* title;

@@ -4,6 +4,7 @@
 #include "TManualClock.h"
 #include "TManualTimer.h"
 #include "TProxyControl.h"
+#include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
 #include <QGraphicsProxyWidget>
@@ -39,8 +40,7 @@ private:
 /// A window on a manual clock whose demos run on manual timers: ticks happen when the test says.
 class TFormFixture {
 public:
-    explicit TFormFixture(
-        TFormFmxPhysics::TProxyPainting painting = TFormFmxPhysics::TProxyPainting::Cached)
+    TFormFixture()
         : Form(std::make_unique<TFormFmxPhysics>(
               [this] {
                   AliveWhenMade.push_back(*AliveTimers);
@@ -48,10 +48,13 @@ public:
                   Timers.push_back(timer.get());
                   return timer;
               },
-              Clock, painting)) {}
+              Clock)) {}
 
     /// The timer of the current demo (earlier ones are gone with their demos).
     TTrackedTimer& Timer() { return *Timers.back(); }
+    /// How many demos the window has built so far: each makes one timer. A rebuilt demo may
+    /// reuse the freed demo's address, so a saved demo pointer cannot tell.
+    std::size_t DemosBuilt() const { return Timers.size(); }
     /// Advances the clock by `ms` and fires the current timer; false if it is stopped.
     bool Tick(int ms = 15) {
         Clock.AdvanceMilliseconds(ms);

@@ -7,39 +7,12 @@ set -euo pipefail
 program=$1
 shots=${2:-$(mktemp -d)}
 mkdir -p "$shots"
-for tool in xdotool import compare convert; do
-    command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (scripts/deps)" >&2; exit 77; }
-done
+tag=e2e
+source "$(dirname "$0")/../../scripts/lib/program-on-x.sh"
+need_tools xdotool import compare convert
+fail_note="screenshots in $shots"
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-app_pid=
-cleanup() {
-    if [ -n "$app_pid" ]; then
-        kill "$app_pid" 2>/dev/null || true
-        wait "$app_pid" 2>/dev/null || true
-    fi
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "e2e: $*" >&2
-    echo "e2e: screenshots in $shots; program output:" >&2
-    cat "$runtime/stderr" >&2
-    exit 1
-}
-
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$program" 2>"$runtime/stderr" &
-app_pid=$!
-
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its window showed"
-    sleep 0.05
-done
-[ -n "$window" ] || fail "no window named Velmora"
+start_program env QT_QPA_PLATFORM=xcb "$program"
 
 shot() { import -window "$window" "$shots/$1.png"; }
 
@@ -52,10 +25,11 @@ non_silver() {
     compare -metric AE "$runtime/crop.png" "$runtime/silver.png" null: 2>&1 || true
 }
 
-# Takes shots until two in a row are the same: everything has come to rest.
+# Takes shots until two in a row are the same: everything has come to rest. Gives the scene a
+# minute, which a loaded machine may need: the physics runs on the wall clock.
 settle() {
-    local name=$1 previous=
-    for i in $(seq 80); do
+    local name=$1 previous= deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         shot "$name"
         if [ -n "$previous" ] &&
             [ "$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)" = 0 ]; then
@@ -94,5 +68,5 @@ settle rows
 [ "$(non_silver 10x500+0+45 rows)" = 0 ] || fail "rows: something in the left margin"
 
 # No warnings from a program used this way.
-[ ! -s "$runtime/stderr" ] || fail "the program wrote to stderr"
+stop_program
 echo "e2e: start, fall, settle and reset as expected (screenshots in $shots)"

@@ -1,5 +1,6 @@
 // Widgets painted from cached images: a change to a turned widget shows in the next frame, as it
-// does with plain proxies, and frames in which no widget changed render no widget again.
+// does with plain proxies, and frames in which no widget changed render no widget again. With
+// caching off, a widget paints exactly as in a plain proxy: the reference for all of this.
 #include "TCachedProxyWidget.h"
 #include "TFormFixture.h"
 
@@ -7,7 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QSlider>
 #include <QToolButton>
@@ -15,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-using TPainting = TFormFmxPhysics::TProxyPainting;
-
 // A change that a user or the program makes to one widget of a shown window.
 struct TChange {
     const char* name;
@@ -107,16 +108,18 @@ bool NearAChange(const QImage& mask, int x, int y) {
     return false;
 }
 
-// The frames before and after a change, in a fresh window that paints the given way.
+// The frames before and after a change, in a fresh window whose widgets are painted from cached
+// images or, with caching off, as plain proxies paint them.
 struct TFrames {
     QImage before;
     QImage after;
     int rendersOfTheChanged = 0; // of the changed widget, by the change (cached painting only)
 };
 
-TFrames FramesAround(const TChange& change, TPainting painting) {
+TFrames FramesAround(const TChange& change, bool caching) {
     TFrames frames;
-    TFormFixture f(painting);
+    TFormFixture f;
+    TCachedProxyWidget::setCachingInScene(*f.Form->GetView()->scene(), caching);
     f.Form->show();
     f.Form->activateWindow();
     if (!QTest::qWaitForWindowActive(f.Form.get()))
@@ -124,15 +127,45 @@ TFrames FramesAround(const TChange& change, TPainting painting) {
     TurnAll(*f.Form);
     QCoreApplication::processEvents();
     frames.before = Frame(*f.Form);
-    auto* cached = qobject_cast<TCachedProxyWidget*>(
+    auto* proxy = qobject_cast<TCachedProxyWidget*>(
         f.Form->FindComponent(change.widget)->graphicsProxyWidget());
-    const int rendersBefore = cached ? cached->GetRenderCount() : 0;
+    const int rendersBefore = proxy->renderCount();
     change.apply(*f.Form);
     // One pass of the event loop: what happens between two ticks.
     QCoreApplication::processEvents();
     frames.after = Frame(*f.Form);
-    frames.rendersOfTheChanged = cached ? cached->GetRenderCount() - rendersBefore : 0;
+    frames.rendersOfTheChanged = proxy->renderCount() - rendersBefore;
     return frames;
+}
+
+enum class TProxyKind { Plain, CachingOff, Cached };
+
+// A check box turned by a slant angle at a fractional place, in a proxy of the given kind, as a
+// scene paints it.
+QImage TurnedCheckBox(TProxyKind kind) {
+    QGraphicsScene scene(0, 0, 200, 140);
+    auto* box = new QCheckBox("CheckBox");
+    box->setChecked(true);
+    QGraphicsProxyWidget* proxy = nullptr;
+    if (kind == TProxyKind::Plain) {
+        // What TCachedProxyWidget::embed does to a see-through widget, on a plain proxy.
+        box->setAttribute(Qt::WA_TranslucentBackground);
+        box->setMinimumSize(1, 1);
+        proxy = scene.addWidget(box);
+    } else {
+        TCachedProxyWidget* cached = TCachedProxyWidget::embed(scene, box, /*seeThrough=*/true);
+        cached->setCaching(kind == TProxyKind::Cached);
+        proxy = cached;
+    }
+    proxy->setGeometry(QRectF(40.25, 60.5, 120, 19));
+    proxy->setTransformOriginPoint(60, 9.5);
+    proxy->setRotation(-33.3);
+    QImage image(200, 140, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    scene.render(&painter);
+    return image;
 }
 } // namespace
 
@@ -141,10 +174,21 @@ class TstCachedProxy : public QObject {
 private slots:
     void init() { FailOnAnyWarning(); }
 
+    void cachingOffPaintsAsAPlainProxy();
     void changeShowsInTheNextFrame_data();
     void changeShowsInTheNextFrame();
     void unchangedWidgetsAreNotRenderedAgain();
 };
+
+void TstCachedProxy::cachingOffPaintsAsAPlainProxy() {
+    const QImage plain = TurnedCheckBox(TProxyKind::Plain);
+    QImage blank(plain.size(), plain.format());
+    blank.fill(Qt::white);
+    QVERIFY2(plain != blank, "nothing painted");
+    QCOMPARE(TurnedCheckBox(TProxyKind::CachingOff), plain);
+    // The comparison tells the two ways apart: a turned image is resampled differently.
+    QVERIFY(TurnedCheckBox(TProxyKind::Cached) != plain);
+}
 
 void TstCachedProxy::changeShowsInTheNextFrame_data() {
     QTest::addColumn<int>("index");
@@ -155,8 +199,8 @@ void TstCachedProxy::changeShowsInTheNextFrame_data() {
 void TstCachedProxy::changeShowsInTheNextFrame() {
     QFETCH(int, index);
     const TChange& change = kChanges[index];
-    const TFrames plain = FramesAround(change, TPainting::Plain);
-    const TFrames cached = FramesAround(change, TPainting::Cached);
+    const TFrames plain = FramesAround(change, false);
+    const TFrames cached = FramesAround(change, true);
     QVERIFY(!plain.before.isNull() && !cached.before.isNull());
 
     // Every pixel that the change clearly altered in the plain window is altered in the cached
@@ -191,7 +235,7 @@ void TstCachedProxy::unchangedWidgetsAreNotRenderedAgain() {
     const auto renders = [&] {
         std::vector<int> counts;
         for (TCachedProxyWidget* proxy : proxies)
-            counts.push_back(proxy->GetRenderCount());
+            counts.push_back(proxy->renderCount());
         return counts;
     };
     for (int count : renders())

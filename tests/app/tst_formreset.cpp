@@ -1,15 +1,11 @@
 // "Ripristina": shuffled rows below the toolbar, upright, inside the client area, fresh world.
-#include "TFakeControl.h"
 #include "TFormFixture.h"
-#include "uResetLayout.h"
 
 #include <QPushButton>
 
-namespace {
-QRectF RectOf(const TControl& c) {
-    return {c.GetPositionX(), c.GetPositionY(), c.GetWidth(), c.GetHeight()};
-}
+#include <algorithm>
 
+namespace {
 // Sends the widgets tumbling for a while, so that a reset has something to put right.
 void Tumble(TFormFixture& f, int ticks) {
     if (!f.Form->GetPhysicsDemo()->GetIsRunning())
@@ -24,6 +20,80 @@ QString Layout(const TFormFmxPhysics& form) {
         text += QString("(%1,%2)").arg(c->GetPositionX()).arg(c->GetPositionY());
     return text;
 }
+
+struct TPlace {
+    const char* name;
+    float x, y; // pixels
+};
+
+// The deal of a reset clicked when the clock reads kKnownReading (microseconds), worked out once by
+// hand from the widgets' sizes: the order is what the shuffle (std::mt19937 and libstdc++'s
+// uniform_int_distribution) gives for that seed; the places follow from the row rules.
+constexpr std::int64_t kKnownReading = 1'000'003'000;
+const TPlace kKnownDeal[] = {
+    // The first row, 10 px below the 40-px toolbar, each widget 10 px right of the one before.
+    {"StringComboBox1", 10, 50}, // 179 x 23
+    {"ScrollBar1", 199, 50},     // 179 x 18
+    {"Text2", 388, 50},          // 104 x 17
+    {"RadioButton1", 502, 50},   // 98 x 19
+    {"TrackBar6", 610, 50},      // 179 x 19, right edge 789
+    // Panel1 (138 x 145) would end at 799 + 138 > 800 and opens the next row. The tallest of the
+    // row it leaves is taken with Panel1 counted: 50 + 145 + 10, not 50 + 23 + 10.
+    {"Panel1", 10, 205},
+    {"Button4", 158, 205},    // 100 x 26
+    {"ScrollBar2", 268, 205}, // 18 x 154, the tallest of this row
+    {"CheckBox1", 296, 205},  // 119.99999 x 19: 296 + 119.99999 rounds to 416 in single precision
+    {"TextBox1", 426, 205},   // 137 x 25, right edge 563
+    // ProgressBar1 (384 x 18) would end at 573 + 384 > 800: the next row, 205 + 154 + 10.
+    {"ProgressBar1", 10, 369},
+};
+
+// The physics widgets in the order a reset dealt them: rows top to bottom, each left to right.
+std::vector<const TControl*> DealtOrder(const TFormFmxPhysics& form) {
+    const std::vector<TControl*> controls = form.GetControls();
+    std::vector<const TControl*> dealt(controls.begin(), controls.end());
+    std::sort(dealt.begin(), dealt.end(), [](const TControl* a, const TControl* b) {
+        return std::make_pair(a->GetPositionY(), a->GetPositionX()) <
+               std::make_pair(b->GetPositionY(), b->GetPositionX());
+    });
+    return dealt;
+}
+
+QString NameOf(const TControl& c) {
+    return static_cast<const TProxyControl&>(c).Proxy().objectName();
+}
+
+// Checks a deal against the row rules, in single precision as the rows are laid out: the first
+// widget at (10, 50); every next one either 10 px right of the one before, in the same row, or,
+// only where it would pass `limit` there, at x = 10 in a new row whose top is the previous row's
+// top + the tallest height of that row, the new row's first widget counted + 10. All upright,
+// none past `limit`.
+void VerifyRows(const std::vector<const TControl*>& dealt, float limit) {
+    const TControl* first = dealt.front();
+    QCOMPARE(first->GetPositionX(), 10.0f);
+    QCOMPARE(first->GetPositionY(), 50.0f);
+    float rowTop = 50.0f;
+    float tallest = first->GetHeight();
+    for (std::size_t i = 1; i < dealt.size(); ++i) {
+        const TControl& previous = *dealt[i - 1];
+        const TControl& c = *dealt[i];
+        const float nextX = previous.GetPositionX() + previous.GetWidth() + 10.0f;
+        tallest = std::max(tallest, c.GetHeight());
+        if (c.GetPositionY() == rowTop) {
+            QVERIFY2(c.GetPositionX() == nextX, qPrintable(NameOf(c) + " not next in its row"));
+        } else {
+            QVERIFY2(nextX + c.GetWidth() > limit, qPrintable(NameOf(c) + " fitted its row"));
+            QCOMPARE(c.GetPositionX(), 10.0f);
+            QCOMPARE(c.GetPositionY(), rowTop + tallest + 10.0f);
+            rowTop = c.GetPositionY();
+            tallest = c.GetHeight();
+        }
+    }
+    for (const TControl* c : dealt) {
+        QVERIFY2(c->GetPositionX() + c->GetWidth() <= limit, qPrintable(NameOf(*c)));
+        QCOMPARE(c->GetRotationAngle(), 0.0f);
+    }
+}
 } // namespace
 
 class TstFormReset : public QObject {
@@ -31,48 +101,38 @@ class TstFormReset : public QObject {
 private slots:
     void init() { FailOnAnyWarning(); }
 
-    void resetDealsShuffledRowsAndBuildsAStoppedWorld();
+    void resetDealsKnownRowsAndBuildsAStoppedWorld();
+    void rowsFollowTheRulesOnEveryDeal_data();
+    void rowsFollowTheRulesOnEveryDeal();
     void sameClockReadingSameDeal();
     void rowsEndAtTheClientEdgeNotTheFrame();
 };
 
-void TstFormReset::resetDealsShuffledRowsAndBuildsAStoppedWorld() {
+void TstFormReset::resetDealsKnownRowsAndBuildsAStoppedWorld() {
     TFormFixture f;
     f.Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
     Tumble(f, 300);
+    const std::size_t demosBuilt = f.DemosBuilt();
 
+    f.Clock.SetCounter(kKnownReading);
     QTest::mouseClick(f.Form->FindComponent("ResetBtn"), Qt::LeftButton);
+    QCOMPARE(f.DemosBuilt(), demosBuilt + 1);
+    QCOMPARE(*f.AliveTimers, 1);
     const TFmxPhysicsDemo& demo = *f.Form->GetPhysicsDemo();
     QVERIFY(!demo.GetIsRunning());
-    QCOMPARE(*f.AliveTimers, 1);
 
-    // The rows are those of the shuffle seeded with the clock's reading at the click.
-    std::vector<std::unique_ptr<TFakeControl>> fakes;
-    std::vector<TControl*> expected;
-    for (const TControl* c : f.Form->GetControls()) {
-        fakes.push_back(std::make_unique<TFakeControl>(0, 0, c->GetWidth(), c->GetHeight()));
-        expected.push_back(fakes.back().get());
-    }
-    std::vector<TControl*> dealt = expected;
-    ShuffleControls(dealt, static_cast<std::uint64_t>(f.Clock.GetCounter()));
-    LayOutInRows(dealt, 40.0f, 800.0f);
-    const std::vector<TControl*> controls = f.Form->GetControls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        QCOMPARE(controls[i]->GetPositionX(), expected[i]->GetPositionX());
-        QCOMPARE(controls[i]->GetPositionY(), expected[i]->GetPositionY());
-        QCOMPARE(controls[i]->GetRotationAngle(), 0.0f);
-    }
-
-    // Rows below the band, side by side, never overlapping.
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const QRectF r = RectOf(*controls[i]);
-        QVERIFY(r.left() >= 10 && r.top() >= 50 && r.right() <= 800);
-        for (std::size_t j = i + 1; j < controls.size(); ++j)
-            QVERIFY(!r.intersects(RectOf(*controls[j])));
+    const std::vector<const TControl*> dealt = DealtOrder(*f.Form);
+    QCOMPARE(dealt.size(), std::size(kKnownDeal));
+    for (std::size_t i = 0; i < dealt.size(); ++i) {
+        QCOMPARE(NameOf(*dealt[i]), QString(kKnownDeal[i].name));
+        QCOMPARE(dealt[i]->GetPositionX(), kKnownDeal[i].x);
+        QCOMPARE(dealt[i]->GetPositionY(), kKnownDeal[i].y);
+        QCOMPARE(dealt[i]->GetRotationAngle(), 0.0f);
     }
 
     // The world registers in the window's fixed order, bodies upright where the widgets stand.
+    const std::vector<TControl*> controls = f.Form->GetControls();
     QVERIFY(demo.GetControls() == controls);
     for (const TControl* c : controls) {
         const b2Vec2 centre = WorldCentreOf(*c, 800, 600);
@@ -80,6 +140,38 @@ void TstFormReset::resetDealsShuffledRowsAndBuildsAStoppedWorld() {
         QCOMPARE(BodyOf(*c)->GetPosition().y, centre.y);
         QCOMPARE(BodyOf(*c)->GetAngle(), 0.0f);
     }
+}
+
+void TstFormReset::rowsFollowTheRulesOnEveryDeal_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("800 px, as at start") << 800;
+    QTest::newRow("wider, 1000 px") << 1000;
+    QTest::newRow("641 px") << 641;
+    QTest::newRow("400 px, just wider than ProgressBar1") << 400;
+}
+
+void TstFormReset::rowsFollowTheRulesOnEveryDeal() {
+    QFETCH(int, width);
+    TFormFixture f;
+    f.Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+    f.Form->resize(width, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Form->width(), width);
+    Tumble(f, 200);
+    QSet<QString> deals;
+    for (int deal = 0; deal < 60; ++deal) {
+        f.Clock.AdvanceMilliseconds(13);
+        f.Form->ResetBtnClick();
+        VerifyRows(DealtOrder(*f.Form), static_cast<float>(width));
+        if (QTest::currentTestFailed()) {
+            qInfo("deal %d: %s", deal, qPrintable(Layout(*f.Form)));
+            return;
+        }
+        deals.insert(Layout(*f.Form));
+    }
+    // The rules were checked on many different deals, not on one dealt again and again.
+    QVERIFY(deals.size() >= 50);
 }
 
 void TstFormReset::sameClockReadingSameDeal() {

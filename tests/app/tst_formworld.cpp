@@ -118,10 +118,10 @@ void TstFormWorld::controlsInFixedOrder() {
 
 void TstFormWorld::showBuildsAFreshWorld() {
     TFormFixture f;
-    const std::size_t before = f.Timers.size();
+    const std::size_t before = f.DemosBuilt();
     f.Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
-    QVERIFY(f.Timers.size() > before);
+    QVERIFY(f.DemosBuilt() > before);
     QCOMPARE(*f.AliveTimers, 1); // the earlier demos are gone
     QVERIFY(!f.Form->GetPhysicsDemo()->GetIsRunning());
     VerifyBodiesWhereWidgetsStand(*f.Form);
@@ -150,7 +150,7 @@ void TstFormWorld::restoringFromMinimisedKeepsTheRunningScene() {
     f.Form->ButtonPhysicsClick();
     for (int i = 0; i < 10; ++i)
         QVERIFY(f.Tick());
-    const TFmxPhysicsDemo* demo = f.Form->GetPhysicsDemo();
+    const std::size_t demosBuilt = f.DemosBuilt();
 
     f.Form->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
@@ -158,8 +158,9 @@ void TstFormWorld::restoringFromMinimisedKeepsTheRunningScene() {
     f.Form->show();
     QCoreApplication::processEvents();
 
-    QCOMPARE(f.Form->GetPhysicsDemo(), demo);
-    QVERIFY(demo->GetIsRunning());
+    QCOMPARE(f.DemosBuilt(), demosBuilt);
+    QVERIFY(f.Form->GetPhysicsDemo()->GetIsRunning());
+    QVERIFY(f.Tick());
 }
 
 void TstFormWorld::oopsTogglesAndWidgetsStay() {
@@ -182,9 +183,9 @@ void TstFormWorld::oopsTogglesAndWidgetsStay() {
     QCOMPARE(checkBox->GetPositionY(), y);
 
     // Once more goes on from where it stood, in the same world.
-    const TFmxPhysicsDemo* demo = f.Form->GetPhysicsDemo();
+    const std::size_t demosBuilt = f.DemosBuilt();
     QTest::mouseClick(oops, Qt::LeftButton);
-    QCOMPARE(f.Form->GetPhysicsDemo(), demo);
+    QCOMPARE(f.DemosBuilt(), demosBuilt);
     QVERIFY(f.Tick());
     QVERIFY(checkBox->GetPositionY() > y);
 }
