@@ -3,33 +3,33 @@
 #include "TFormFixture.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QTimer>
 #include <QWindow>
 
-/// The menus open anywhere in the application, embedded in the scene or not.
-inline QList<QMenu*> VisibleMenus() {
-    QList<QMenu*> menus;
+/// The popups open anywhere in the application (menus, a combo box's list), embedded in the
+/// scene or not.
+inline QList<QWidget*> VisiblePopups() {
+    QList<QWidget*> popups;
     for (QWidget* widget : QApplication::allWidgets())
-        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
-            menus << menu;
-    return menus;
+        if (widget->windowType() == Qt::Popup && widget->isVisible())
+            popups << widget;
+    return popups;
 }
 
-/// Counts every menu that opens while it lives and closes it at once, also inside the event loop
+/// Counts every popup that opens while it lives and closes it at once, also inside the event loop
 /// of a menu run with QMenu::exec (a zero timer runs in every loop).
-class TMenuCatcher {
+class TPopupCatcher {
 public:
-    TMenuCatcher() {
+    TPopupCatcher() {
         FTimer.setInterval(0);
         QObject::connect(&FTimer, &QTimer::timeout, [this] { Catch(); });
         FTimer.start();
     }
-    /// Counts and closes what is open now.
+    /// Counts and closes what is open now; returns the count so far.
     int Catch() {
-        for (QMenu* menu : VisibleMenus()) {
+        for (QWidget* popup : VisiblePopups()) {
             ++Count;
-            menu->close();
+            popup->close();
         }
         return Count;
     }
@@ -101,6 +101,8 @@ public:
         }
     }
     QPoint Pointer() const { return FPointer; }
+    /// The buttons pressed by Mouse and not released yet.
+    Qt::MouseButtons Buttons() const { return FButtons; }
 
 private:
     QPoint FPointer;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGraphicsView>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -94,7 +95,7 @@ void TstGrabGesture::smallDragIsTheWidgetsOwnClick() {
     auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
     QSignalSpy clicks(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
                       &QAbstractButton::clicked);
-    TMenuCatcher menus;
+    TPopupCatcher menus;
     f.Press(button, modifiers, f.CentreOf(name));
     f.MoveTo(f.Pointer() + moved);
     f.Tick();
@@ -124,7 +125,7 @@ void TstGrabGesture::menuRunInANestedLoop() {
         ++menusRun;
         menu.exec(button->mapToGlobal(at));
     });
-    TMenuCatcher menus;
+    TPopupCatcher menus;
 
     f.Press(Qt::RightButton, kNone, f.CentreOf("Button4"));
     QCOMPARE(menusRun, 0);
@@ -160,7 +161,7 @@ void TstGrabGesture::longDragPicksTheWidgetUp() {
     auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
     QSignalSpy clicks(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
                       &QAbstractButton::pressed);
-    TMenuCatcher menus;
+    TPopupCatcher menus;
     const TControl* control = ControlNamed(*f.Form, name);
     const QPoint pressed = f.CentreOf(name);
 
@@ -252,7 +253,7 @@ void TstGrabGesture::freezingDuringAGrabEndsIt() {
     QVERIFY(f.ShowAndStart());
     QSignalSpy pressed(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
                        &QAbstractButton::pressed);
-    TMenuCatcher menus;
+    TPopupCatcher menus;
     GrabAndLift(f, "Button4", Qt::RightButton, kNone);
     QVERIFY(f.Demo().IsGrabbing());
 
