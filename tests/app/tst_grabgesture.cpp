@@ -114,27 +114,35 @@ void TstGrabGesture::smallDragIsTheWidgetsOwnClick() {
 
 void TstGrabGesture::menuRunInANestedLoop() {
     // A widget whose menu runs an event loop of its own (QMenu::exec), as some widgets' do.
+    // Inside that loop the gesture is already idle: a new grab starts there as anywhere.
     THandFixture f;
     QVERIFY(f.ShowAndStart());
     QWidget* button = f.Form->FindComponent("Button4");
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     int menusRun = 0;
+    bool grabbedInTheLoop = false;
     connect(button, &QWidget::customContextMenuRequested, button, [&](const QPoint& at) {
         QMenu menu(button);
         menu.addAction("Nested");
         ++menusRun;
+        QTimer::singleShot(0, &menu, [&] {
+            f.Press(Qt::RightButton, kNone, f.CentreOf("Text2"));
+            f.Drag(QPoint(0, -30), 3);
+            grabbedInTheLoop = f.Demo().IsGrabbing();
+            f.Release(Qt::RightButton);
+            menu.close();
+        });
         menu.exec(button->mapToGlobal(at));
     });
-    TPopupCatcher menus;
 
     f.Press(Qt::RightButton, kNone, f.CentreOf("Button4"));
     QCOMPARE(menusRun, 0);
     f.Release(Qt::RightButton);
     QCOMPARE(menusRun, 1);
-    QCOMPARE(menus.Catch(), 1);
+    QVERIFY(grabbedInTheLoop);
+    QVERIFY(!f.Demo().IsGrabbing());
 
-    // The gesture came out of the loop idle: the next long drag is a grab, and opens nothing.
-    f.Tick();
+    // And out of the loop: the next long drag is a grab, and opens nothing.
     GrabAndLift(f, "Button4", Qt::RightButton, kNone);
     QVERIFY(f.Demo().IsGrabbing());
     f.Release(Qt::RightButton);
