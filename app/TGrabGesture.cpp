@@ -41,7 +41,11 @@ QTransform ControlToScreen(const TControl& control) {
     return transform;
 }
 
+// A right press, or a Ctrl + left one, with no other button down: a press during another
+// button's drag belongs to that drag.
 bool IsGesturePress(const QMouseEvent& event) {
+    if (event.buttons() != event.button())
+        return false;
     return event.button() == Qt::RightButton ||
            (event.button() == Qt::LeftButton && event.modifiers().testFlag(Qt::ControlModifier));
 }
