@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSlider>
 
 namespace {
 constexpr Qt::KeyboardModifiers kNone;
@@ -56,6 +57,7 @@ private slots:
     void releaseThrowsWithTheHandsVelocity();
     void nothingIsGrabbedWhileStopped_data();
     void nothingIsGrabbedWhileStopped();
+    void pressDuringAnotherDragIsNoGrab();
     void freezingDuringAGrabEndsIt();
     void rebuildDuringTheGesture_data();
     void rebuildDuringTheGesture();
@@ -254,6 +256,24 @@ void TstGrabGesture::nothingIsGrabbedWhileStopped() {
     QCOMPARE(OverrideShape(), Qt::CustomCursor);
     f.Release(button, modifiers);
     QCOMPARE(button4->GetPositionY(), y);
+}
+
+void TstGrabGesture::pressDuringAnotherDragIsNoGrab() {
+    // The slider's handle dragged with the left button; a right press on the way belongs to
+    // that drag, not to the hand.
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    auto* slider = qobject_cast<QSlider*>(f.Form->FindComponent("TrackBar6"));
+    const QPoint handle = f.Form->GetView()->viewport()->mapTo(
+        f.Form.get(), ViewportPointOf(*f.Form->GetView(), *slider,
+                                      QPointF(slider->width() * 0.33, slider->height() / 2.0)));
+    f.Press(Qt::LeftButton, kNone, handle);
+    f.Press(Qt::RightButton, kNone, handle);
+    f.Drag(QPoint(40, 0), 4);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QVERIFY2(slider->value() > 40, qPrintable(QString("slider at %1").arg(slider->value())));
+    f.Release(Qt::RightButton);
+    f.Release(Qt::LeftButton);
 }
 
 void TstGrabGesture::freezingDuringAGrabEndsIt() {
