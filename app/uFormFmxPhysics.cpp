@@ -1,6 +1,7 @@
 #include "uFormFmxPhysics.h"
 
 #include "TCachedProxyWidget.h"
+#include "TGrabGesture.h"
 #include "TPopupRaiser.h"
 #include "TProxyControl.h"
 #include "TQtTimer.h"
@@ -64,6 +65,7 @@ TFormFmxPhysics::TFormFmxPhysics(TTimerFactory timerFactory, const TReferenceClo
     CreatePhysicsWidgets();
     CreateToolBar();
     SetTabOrder();
+    CreateGrabGesture();
 
     resize(kClientWidth, kClientHeight);
     // A hidden window gets its resize event only when shown; the first world is due now.
@@ -228,6 +230,8 @@ void TFormFmxPhysics::CreateToolBar() {
     ButtonPhysics = new QPushButton("Oops .....", ToolBar1);
     ButtonPhysics->setGeometry(16, 7, 97, 26);
     NameComponent(ButtonPhysics, "ButtonPhysics");
+    ButtonPhysics->setToolTip("Start or freeze the fall; while the widgets fall, drag one with the "
+                              "right button (or Ctrl + left) to pick it up and throw it.");
     connect(ButtonPhysics, &QPushButton::clicked, this, &TFormFmxPhysics::ButtonPhysicsClick);
 
     ResetBtn = new QPushButton("Ripristina", ToolBar1);
@@ -246,6 +250,21 @@ void TFormFmxPhysics::SetTabOrder() {
     // Then the toolbar, after the scene's last widget.
     QWidget::setTabOrder(FView, ButtonPhysics);
     QWidget::setTabOrder(ButtonPhysics, ResetBtn);
+}
+
+void TFormFmxPhysics::CreateGrabGesture() {
+    FGrabGesture = std::make_unique<TGrabGesture>(
+        *FView, [this] { return FFmxPhysicsDemo.get(); },
+        [this](const QPoint& viewportPoint) { return ControlAt(viewportPoint); });
+}
+
+TControl* TFormFmxPhysics::ControlAt(const QPoint& viewportPoint) const {
+    // Topmost first: an open list or menu over a widget is not that widget.
+    const QList<QGraphicsItem*> items = FView->items(viewportPoint);
+    if (items.isEmpty())
+        return nullptr;
+    const auto* proxy = qgraphicsitem_cast<const QGraphicsProxyWidget*>(items.first());
+    return proxy ? FAdapterOf.value(proxy->widget()) : nullptr;
 }
 
 void TFormFmxPhysics::FitViewToClientArea() {
@@ -274,6 +293,7 @@ void TFormFmxPhysics::ConstructWorld() {
     FFmxPhysicsDemo.reset();
     FFmxPhysicsDemo = std::make_unique<TFmxPhysicsDemo>(FTimerFactory(), FClock);
     FFmxPhysicsDemo->AddScreenSize(width(), height());
+    FFmxPhysicsDemo->SetWindowPlace(&FWindowPlace);
     for (TControl* control : GetControls())
         FFmxPhysicsDemo->AddControl(control);
 }

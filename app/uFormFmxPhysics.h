@@ -2,6 +2,7 @@
 
 #include "TSteadyClock.h"
 #include "TTimer.h"
+#include "TWidgetWindowPlace.h"
 
 #include <QHash>
 #include <QWidget>
@@ -25,6 +26,7 @@ class QSlider;
 class QToolButton;
 class TControl;
 class TFmxPhysicsDemo;
+class TGrabGesture;
 class TProxyControl;
 
 /// The program's window: a 40-px toolbar with "Oops ....." (start/stop) and "Ripristina" (reset),
@@ -37,7 +39,9 @@ class TProxyControl;
 ///
 /// The window owns one physics demo at a time, built afresh (stopped) at the end of construction,
 /// on show, on every resize and after a reset, from where the widgets stand. The demo is freed
-/// before the widgets; no tick runs once the window is destroyed. UI thread only.
+/// before the widgets; no tick runs once the window is destroyed. Every demo feels the window move
+/// on the screen (TWidgetWindowPlace), and the user may pick its widgets up (TGrabGesture on the
+/// view). UI thread only.
 class TFormFmxPhysics final : public QWidget {
     Q_OBJECT
 public:
@@ -98,6 +102,10 @@ private:
     void CreateTrackBar();
     void CreateToolBar();
     void SetTabOrder();
+    /// The user's hand on the view: picks widgets up while the demo runs.
+    void CreateGrabGesture();
+    /// The physics widget drawn topmost at a point of the view's viewport, or null.
+    TControl* ControlAt(const QPoint& viewportPoint) const;
     /// Embeds `widget` in the scene at the given place and size (pixels), names it and makes its
     /// adapter.
     void EmbedControl(QWidget* widget, const char* name, float x, float y, float width,
@@ -137,6 +145,10 @@ private:
     QHash<QString, QWidget*> FComponents;                  // not owned
     QHash<QWidget*, TProxyControl*> FAdapterOf;            // not owned
     std::vector<std::unique_ptr<TProxyControl>> FAdapters; // layout order
-    // Declared last so that it goes first: the demo refers to the adapters.
+    TWidgetWindowPlace FWindowPlace{*this}; // every demo feels the window move through it
+    // Declared after what it refers to, so that it goes first: the demo refers to the adapters
+    // and the window place.
     std::unique_ptr<TFmxPhysicsDemo> FFmxPhysicsDemo;
+    // Declared last: it asks for the demo and the adapters until it is gone.
+    std::unique_ptr<TGrabGesture> FGrabGesture;
 };

@@ -1,9 +1,12 @@
 // What does the window cost while its widgets fall? The real window (TFormFmxPhysics) on its real
 // QTimer, run for a fixed number of ticks in real time, once "plain", its proxies' caching off
 // (every widget rendered turned on every frame, as QGraphicsProxyWidget does), and once "cached",
-// painted from images as the program paints (TCachedProxyWidget), in three scenes: the eleven
-// widgets falling; the same with 200 extra widgets falling among them; and all eleven at rest,
-// asleep on the floor, with the timer still ticking.
+// painted from images as the program paints (TCachedProxyWidget), in four scenes: the eleven
+// widgets falling; the same with 200 extra widgets falling among them; all eleven at rest, asleep
+// on the floor, with the timer still ticking; and the eleven falling while the user's hand holds
+// one (the button, picked up by its centre with the right button through the window's own
+// gesture) and moves it in circles at 500 px/s, which also measures how far the held point
+// trails the pointer.
 //
 // Every case runs in a fresh process of its own (this program again, with --case), so that peak
 // memory and warm caches belong to that case alone; the parent prints one table. The platform is
@@ -42,11 +45,13 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -119,7 +124,10 @@ struct TRecorder {
     const QObject* window = nullptr;   // whose update requests are frames
     const QObject* viewport = nullptr; // whose paint events are the scene's paint
     QEventLoop* loop = nullptr;
-    std::function<void()> onTick; // after every tick
+    std::function<void()> beforeTick; // the scene's own input, before every tick
+    std::function<void()> afterTick;  // the scene's own probe, after every tick
+    std::function<void()> onTick;     // after every tick, to measure
+    std::vector<double> lag;          // the hand's held point behind the pointer, pixels
 
     double Now() const { return wall.nsecsElapsed() / 1e6; }
 };
@@ -177,11 +185,15 @@ public:
     void Fire() {
         if (!FOnTimer)
             return;
+        if (gRecorder.beforeTick)
+            gRecorder.beforeTick();
         const double start = gRecorder.Now();
         FOnTimer();
         if (gRecorder.measuring)
             gRecorder.tick.push_back(gRecorder.Now() - start);
         ++gRecorder.ticks;
+        if (gRecorder.afterTick)
+            gRecorder.afterTick();
         if (gRecorder.onTick)
             gRecorder.onTick();
     }
@@ -266,13 +278,13 @@ int SaveTurnedShot(TFormFmxPhysics& form, const QString& path) {
 /// What one case runs: "plain:fall" is the window with caching off while its eleven widgets fall.
 struct TCase {
     bool caching = true; // "cached" or "plain"
-    QString scene;       // "fall", "fall211" or "rest"
+    QString scene;       // "fall", "fall211", "rest" or "hold"
 };
 
 std::optional<TCase> ParseCase(const QString& text) {
     const QStringList parts = text.split(':');
     if (parts.size() != 2 || (parts[0] != "plain" && parts[0] != "cached") ||
-        (parts[1] != "fall" && parts[1] != "fall211" && parts[1] != "rest"))
+        (parts[1] != "fall" && parts[1] != "fall211" && parts[1] != "rest" && parts[1] != "hold"))
         return std::nullopt;
     return TCase{parts[0] == "cached", parts[1]};
 }
@@ -319,6 +331,49 @@ void BuildWindow(const TOptions& options, bool caching, TBenchWindow& bench) {
     gRecorder.viewport = form.GetView()->viewport();
 }
 
+// A mouse event as the window system brings it to the window, there dispatched to the widget
+// under the pointer (or the one that has the pressed button).
+void SendMouse(QWindow& window, QEvent::Type type, Qt::MouseButtons buttons, QPointF at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::RightButton;
+    QMouseEvent event(type, at, window.mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+// The "hold" scene: the button picked up by its centre with the right button, then moved on a
+// circle of kRadius px about (kCentreX, kCentreY) at kSpeed px/s on the wall clock, before
+// every tick; after every measured tick, how far the held point trails the pointer.
+bool HoldAndCircle(TBenchWindow& bench) {
+    constexpr double kCentreX = 400, kCentreY = 220, kRadius = 100; // pixels
+    constexpr double kSpeed = 500;                                  // pixels per second
+    TFormFmxPhysics& form = *bench.form;
+    QWindow& window = *form.windowHandle();
+    QWidget* button = form.FindComponent("Button4");
+    const QPointF pressed = button->graphicsProxyWidget()->sceneBoundingRect().center();
+    SendMouse(window, QEvent::MouseButtonPress, Qt::RightButton, pressed);
+    SendMouse(window, QEvent::MouseMove, Qt::RightButton, pressed + QPointF(30, 0));
+    if (!bench.demo->IsGrabbing()) {
+        std::fprintf(stderr, "paint_bench: the hand did not pick the button up\n");
+        return false;
+    }
+    const double start = gRecorder.Now();
+    gRecorder.beforeTick = [&window, start] {
+        const double angle = kSpeed / kRadius * (gRecorder.Now() - start) / 1000.0;
+        const QPointF at(kCentreX + kRadius * std::cos(angle),
+                         kCentreY + kRadius * std::sin(angle));
+        SendMouse(window, QEvent::MouseMove, Qt::RightButton, at);
+    };
+    const TFmxPhysicsDemo* demo = bench.demo;
+    gRecorder.lag.clear();
+    gRecorder.afterTick = [demo] {
+        const b2Joint* joint = demo->GetSimulation().World().GetJointList();
+        if (gRecorder.measuring && joint && joint->GetType() == e_mouseJoint) {
+            const auto* hand = static_cast<const b2MouseJoint*>(joint);
+            gRecorder.lag.push_back((hand->GetAnchorB() - hand->GetTarget()).Length() * 10.0);
+        }
+    };
+    return true;
+}
+
 // Starts the scene of the case; for "rest", runs it until every widget sleeps. False on failure.
 bool PrepareScene(const TCase& c, TBenchWindow& bench) {
     if (c.scene == "fall211") {
@@ -330,6 +385,8 @@ bool PrepareScene(const TCase& c, TBenchWindow& bench) {
         bench.form->ButtonPhysicsClick();
         bench.demo = bench.form->GetPhysicsDemo();
     }
+    if (c.scene == "hold")
+        return HoldAndCircle(bench);
     if (c.scene != "rest")
         return true;
     // Let the widgets come to rest on skipped-ahead time, painting now and then.
@@ -395,14 +452,17 @@ void PrintResult(const TOptions& options, int widgets, const TMeasurement& m) {
     std::printf("RESULT platform=%s widgets=%d ticks=%d wall_s=%.3f "
                 "tick_med_us=%.1f tick_p99_us=%.1f paint_med_ms=%.3f paint_p99_ms=%.3f "
                 "frame_med_ms=%.3f frame_p99_ms=%.3f frames=%d ticks_per_s=%.1f frames_per_s=%.1f "
-                "cpu_per_s=%.4f x_cpu_per_s=%.4f rss_mib=%.1f renders_per_frame=%.2f\n",
+                "cpu_per_s=%.4f x_cpu_per_s=%.4f rss_mib=%.1f renders_per_frame=%.2f "
+                "lag_med_px=%.1f lag_p99_px=%.1f\n",
                 qPrintable(QGuiApplication::platformName()), widgets, options.ticks, m.wallSeconds,
                 Quantile(gRecorder.tick, 0.5) * 1000, Quantile(gRecorder.tick, 0.99) * 1000,
                 Quantile(gRecorder.paint, 0.5), Quantile(gRecorder.paint, 0.99),
                 Quantile(gRecorder.frame, 0.5), Quantile(gRecorder.frame, 0.99), frames,
                 options.ticks / m.wallSeconds, frames / m.wallSeconds, m.cpuSeconds / m.wallSeconds,
                 m.xSeconds >= 0 ? m.xSeconds / m.wallSeconds : -1.0, PeakRssMiB(),
-                frames > 0 ? double(m.renders) / frames : -1.0);
+                frames > 0 ? double(m.renders) / frames : -1.0,
+                gRecorder.lag.empty() ? -1.0 : Quantile(gRecorder.lag, 0.5),
+                gRecorder.lag.empty() ? -1.0 : Quantile(gRecorder.lag, 0.99));
     std::fflush(stdout);
 }
 
@@ -492,8 +552,10 @@ int RunAllCases(const TOptions& options, int& argc, char** argv) {
         const char* title;
     } scenes[] = {{"fall", "11 widgets falling"},
                   {"fall211", "211 widgets falling (200 extra)"},
-                  {"rest", "11 widgets at rest, timer running"}};
+                  {"rest", "11 widgets at rest, timer running"},
+                  {"hold", "11 falling, one held and circled"}};
     int failures = 0;
+    QStringList lags;
     for (const auto& scene : scenes) {
         for (const char* build : {"plain", "cached"}) {
             const TResult r = RunCaseProcess(options, QString("%1:%2").arg(build, scene.key));
@@ -516,9 +578,15 @@ int RunAllCases(const TOptions& options, int& argc, char** argv) {
                         qPrintable(Column(r, "rss_mib", 6, 0)),
                         qPrintable(Column(r, "renders_per_frame", 8, 2)));
             std::fflush(stdout);
+            if (r.value("lag_med_px").toDouble() >= 0)
+                lags << QString("%1 %2 px (p99 %3)")
+                            .arg(build, Column(r, "lag_med_px", 0, 1),
+                                 Column(r, "lag_p99_px", 0, 1));
         }
     }
-    std::printf("\nGoals under Xvfb: CPU + X CPU at most 0.10 while 11 fall and 0.02 at rest; "
+    std::printf("\nThe held point behind the pointer at 500 px/s on a 100-px circle, median: %s.\n",
+                qPrintable(lags.join(", ")));
+    std::printf("Goals under Xvfb: CPU + X CPU at most 0.10 while 11 fall and 0.02 at rest; "
                 "ticks/s at least 64 with 211.\n");
     return failures == 0 ? 0 : 1;
 }

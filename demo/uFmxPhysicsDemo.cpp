@@ -1,7 +1,12 @@
 #include "uFmxPhysicsDemo.h"
 
 #include "TControl.h"
+#include "THand.h"
+#include "TWindowPlace.h"
 #include "uFmxControlHelper.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -21,6 +26,7 @@ TFmxPhysicsDemo::TFmxPhysicsDemo(std::unique_ptr<TTimer> timer, const TReference
 TFmxPhysicsDemo::~TFmxPhysicsDemo() {
     Stop();
     FCtrls.clear();
+    FHand.reset();
     FSimCtrls.reset();
     FTimer.reset();
 }
@@ -30,8 +36,13 @@ bool TFmxPhysicsDemo::GetIsRunning() const {
 }
 
 void TFmxPhysicsDemo::SetIsRunning(bool running) {
-    if (running != GetIsRunning())
-        FTimer->SetEnabled(running);
+    if (running == GetIsRunning())
+        return;
+    if (running)
+        FWindowMotion.Restart();
+    else
+        Release();
+    FTimer->SetEnabled(running);
 }
 
 void TFmxPhysicsDemo::AddScreenSize(double width, double height) {
@@ -47,16 +58,20 @@ void TFmxPhysicsDemo::AddScreenSize(double width, double height) {
     FSimCtrls->AddBoundaryBox(f(hx + t), f(0), f(t), f(hy));      // right
 }
 
+b2Vec2 TFmxPhysicsDemo::ScreenToWorld(double x, double y) const {
+    const double posX = (x - FScreenWidth / 2) / FScaleX;
+    const double posY = (FScreenHeight / 2 - y) / FScaleY;
+    return {static_cast<float>(posX), static_cast<float>(posY)};
+}
+
 TFmxPhysicsDemo::TWorldRect TFmxPhysicsDemo::ControlRectToWorld(float ptX, float ptY, float w,
                                                                 float h) const {
     const double halfSizeX = w / FScaleX / 2;
     const double halfSizeY = h / FScaleY / 2;
     const float cx = static_cast<float>(static_cast<double>(ptX) + static_cast<double>(w) / 2);
     const float cy = static_cast<float>(static_cast<double>(ptY) + static_cast<double>(h) / 2);
-    const double posX = (cx - FScreenWidth / 2) / FScaleX;
-    const double posY = (FScreenHeight / 2 - cy) / FScaleY;
-    return {static_cast<float>(posX), static_cast<float>(posY), static_cast<float>(halfSizeX),
-            static_cast<float>(halfSizeY)};
+    const b2Vec2 centre = ScreenToWorld(cx, cy);
+    return {centre.x, centre.y, static_cast<float>(halfSizeX), static_cast<float>(halfSizeY)};
 }
 
 b2Body* TFmxPhysicsDemo::BodyOf(const TControl& control) {
@@ -75,6 +90,7 @@ void TFmxPhysicsDemo::AddControl(TControl* ctrl) {
 
 void TFmxPhysicsDemo::TimerTick() {
     FSimCtrls->DoStep();
+    JoltByWindowMotion();
     for (TControl* c : FCtrls) {
         const b2Body* body = BodyOf(*c);
         const b2Vec2 p = body->GetPosition();
@@ -84,5 +100,70 @@ void TFmxPhysicsDemo::TimerTick() {
         c->SetPositionX(sx - c->GetWidth() / 2);
         c->SetPositionY(sy - c->GetHeight() / 2);
         SetRotation(*c, static_cast<float>(-static_cast<double>(a) * 180.0 / kPi));
+    }
+}
+
+bool TFmxPhysicsDemo::Grab(TControl& ctrl, float x, float y) {
+    Release();
+    const bool registered = std::find(FCtrls.begin(), FCtrls.end(), &ctrl) != FCtrls.end();
+    if (!GetIsRunning() || !registered || !std::isfinite(x) || !std::isfinite(y))
+        return false;
+    if (!FHand)
+        FHand = std::make_unique<THand>(FSimCtrls->World());
+    FHand->Grab(*BodyOf(ctrl), ScreenToWorld(x, y));
+    FGrabbed = &ctrl;
+    return true;
+}
+
+void TFmxPhysicsDemo::MoveGrab(float x, float y) {
+    if (!IsGrabbing() || !std::isfinite(x) || !std::isfinite(y))
+        return;
+    // The pointer may leave the window; the hand stays within the walls.
+    const double insideX = std::clamp(static_cast<double>(x), 0.0, std::max(FScreenWidth, 0.0));
+    const double insideY = std::clamp(static_cast<double>(y), 0.0, std::max(FScreenHeight, 0.0));
+    FHand->MoveTo(ScreenToWorld(insideX, insideY));
+}
+
+void TFmxPhysicsDemo::Release() {
+    if (FHand)
+        FHand->Release();
+    FGrabbed = nullptr;
+}
+
+bool TFmxPhysicsDemo::IsGrabbing() const {
+    return FHand && FHand->IsHolding();
+}
+
+void TFmxPhysicsDemo::SetWindowPlace(const TWindowPlace* place) {
+    FWindowPlace = place;
+    FWindowMotion.Restart();
+}
+
+void TFmxPhysicsDemo::JoltByWindowMotion() {
+    double x = 0.0, y = 0.0;
+    if (FWindowPlace == nullptr || !FWindowPlace->GetClientOrigin(x, y))
+        return;
+    const TWindowMotion::TVelocity change = FWindowMotion.Sample(FSimCtrls->GetLastTime(), x, y);
+    if (change.X == 0.0 && change.Y == 0.0)
+        return;
+    // What lies in the window keeps its velocity on the screen while the window's changes: in
+    // the window's frame, which the world is, it loses the window's change.
+    double joltX = change.X / FScaleX;
+    double joltY = -change.Y / FScaleY;
+    const double length = std::hypot(joltX, joltY);
+    // Below the speed at which the engine lets a body sleep, a change is noise (a steady move
+    // sampled by a clock of finite resolution): it must not wake a scene at rest.
+    if (!std::isfinite(length) || length < b2_linearSleepTolerance)
+        return;
+    if (length > kMaxJolt) {
+        joltX *= kMaxJolt / length;
+        joltY *= kMaxJolt / length;
+    }
+    const b2Vec2 jolt(static_cast<float>(joltX), static_cast<float>(joltY));
+    for (b2Body* body = FSimCtrls->World().GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody)
+            continue;
+        body->SetLinearVelocity(body->GetLinearVelocity() - jolt);
+        body->SetAwake(true);
     }
 }

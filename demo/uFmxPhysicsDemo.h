@@ -2,11 +2,14 @@
 
 #include "../simulation/uSimulationFmxCtrls.h"
 #include "TTimer.h"
+#include "TWindowMotion.h"
 
 #include <memory>
 #include <vector>
 
 class TControl;
+class THand;
+class TWindowPlace;
 
 /// Binds on-screen widgets to the bodies of one physics world and runs the timer that moves them.
 ///
@@ -18,9 +21,15 @@ class TControl;
 /// RotationAngle = -angle * 180 / pi.
 ///
 /// Calling order: constructor, AddScreenSize once, AddControl per widget, then Start/Stop any
-/// number of times. The demo owns its timer, its simulation and its widget list; the widgets
-/// themselves are not owned and must outlive the demo (or at least its last tick). Every widget's
-/// Tag holds the handle of its body, valid while this demo lives. UI thread only.
+/// number of times.
+///
+/// Beyond the timer, the user's hand reaches in while the demo runs: Grab/MoveGrab/Release hold a
+/// registered widget by a point and let it go with its velocity, and a window that is moved on the
+/// screen (SetWindowPlace) jolts every body. Neither adds anything to the world or touches a body
+/// until it is used: untouched, the world steps exactly as without them. The demo owns its timer,
+/// its simulation and its widget list; the widgets themselves are not owned and must outlive the
+/// demo (or at least its last tick). Every widget's Tag holds the handle of its body, valid while
+/// this demo lives. UI thread only.
 class TFmxPhysicsDemo {
 public:
     /// The tick period, in milliseconds.
@@ -49,7 +58,32 @@ public:
     /// Running means the timer is enabled.
     bool GetIsRunning() const;
     /// Touches the timer only when the state changes; never touches the simulation's clock.
+    /// Stopping lets go of a held widget; starting begins following the window's place afresh.
     void SetIsRunning(bool running);
+
+    /// Picks `ctrl` up at the screen point (x, y), in pixels: from now on that point of the widget
+    /// is pulled towards the hand (see THand). Only a registered widget, and only while running;
+    /// returns whether the widget is held now. Any widget held before is let go.
+    bool Grab(TControl& ctrl, float x, float y);
+    /// Moves the hand to the screen point (x, y), in pixels, kept inside the screen area, where
+    /// the walls stand. Does nothing while nothing is held.
+    void MoveGrab(float x, float y);
+    /// Lets the held widget go with the velocity it has. Does nothing while nothing is held.
+    void Release();
+    bool IsGrabbing() const;
+    /// The widget held, or null.
+    TControl* GetGrabbedControl() const { return FGrabbed; }
+
+    /// From now on every tick reads where the window's client area lies on the screen from
+    /// `place` (not owned; must outlive the demo or be replaced) and takes the change of the
+    /// window's velocity since the previous tick off every dynamic body's velocity, capped at
+    /// kMaxJolt; a change below the engine's sleep tolerance (0.01 m/s) is no jolt. Null stops
+    /// it. Sampling starts afresh here and at every Start.
+    void SetWindowPlace(const TWindowPlace* place);
+
+    /// The largest change of velocity a window's move gives a body in one tick, in m/s: a window
+    /// manager that moves a window in one jump must not fling widgets through each other.
+    static constexpr float kMaxJolt = 20.0f;
 
     /// The body that `control` follows: the handle its Tag holds since AddControl. Meaningful only
     /// while the demo that registered it lives.
@@ -68,11 +102,15 @@ private:
         float halfSizeX, halfSizeY; // meters
     };
 
+    /// From a screen point (pixels) to the world (meters).
+    b2Vec2 ScreenToWorld(double x, double y) const;
     /// From a widget's top-left point and size (pixels) to a world box.
     TWorldRect ControlRectToWorld(float ptX, float ptY, float w, float h) const;
 
     /// One step of the elapsed wall-clock time, then every widget to its body's place and angle.
     void TimerTick();
+    /// Takes the window's change of velocity since the previous tick off every dynamic body.
+    void JoltByWindowMotion();
 
     std::vector<TControl*> FCtrls; // not owned
     std::unique_ptr<TTimer> FTimer;
@@ -81,4 +119,10 @@ private:
     double FScaleY = 10.0;        // pixels per meter
     double FScreenWidth = 640.0;  // pixels
     double FScreenHeight = 480.0; // pixels
+
+    // The hand and the window's motion; inert until used.
+    std::unique_ptr<THand> FHand; // made at the first grab; declared after the world it refers to
+    TControl* FGrabbed = nullptr; // not owned
+    const TWindowPlace* FWindowPlace = nullptr; // not owned
+    TWindowMotion FWindowMotion;
 };

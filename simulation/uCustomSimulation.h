@@ -63,6 +63,9 @@ public:
     /// integers and divided in double precision. Its origin is arbitrary.
     double GetRawReferenceTime() const;
 
+    /// Reference time of the most recent step, in seconds (FLastTime).
+    double GetLastTime() const { return FLastTime; }
+
 protected:
     /// Sets FLastTime to the current reference time.
     TCustomSimulation(TCreationKey, const TReferenceClock& clock);

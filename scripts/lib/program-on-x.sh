@@ -9,6 +9,11 @@
 #   start_program CMD [ARG]...  starts CMD in the background with a private XDG_RUNTIME_DIR and
 #                             its stderr kept, and sets `window` to its visible "Velmora" window
 #   stop_program              fails if the program wrote to stderr, then ends it
+#   shot NAME                 saves the window as $shots/NAME.png ($shots set by the script)
+#   non_silver WxH+X+Y NAME   counts the pixels of that region of shot NAME that are not the
+#                             window's silver background
+#   settle NAME               takes shot NAME until two in a row are the same, a minute at most
+#   widget_on_floor NAME      prints "X Y", a point of a widget lying on the floor in shot NAME
 # The program is ended and the runtime folder removed when the script exits, whatever the path.
 
 scripts_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -52,4 +57,41 @@ start_program() {
 stop_program() {
     [ ! -s "$runtime/stderr" ] || fail "the program wrote to stderr"
     _end_program
+}
+
+shot() { import -window "$window" "$shots/$1.png"; }
+
+non_silver() {
+    local region=$1 name=$2 size
+    convert "$shots/$name.png" -crop "$region" +repage "$runtime/crop.png"
+    size=$(identify -format '%wx%h' "$runtime/crop.png")
+    convert -size "$size" 'xc:#C0C0C0' "$runtime/silver.png"
+    compare -metric AE "$runtime/crop.png" "$runtime/silver.png" null: 2>&1 || true
+}
+
+# Everything has come to rest. The scene gets a minute, which a loaded machine may need: the
+# physics runs on the wall clock.
+settle() {
+    local name=$1 previous= deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        shot "$name"
+        if [ -n "$previous" ] &&
+            [ "$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)" = 0 ]; then
+            return 0
+        fi
+        cp "$shots/$name.png" "$runtime/previous.png"
+        previous=$runtime/previous.png
+        sleep 0.25
+    done
+    fail "$name: the window never came to rest"
+}
+
+# The middle of the first run of 30 pixels that are not silver, 8 px above the floor of an
+# 800 x 600 window: a label's text has no such run; a box, a bar or a field has.
+widget_on_floor() {
+    convert "$shots/$1.png" -crop 800x1+0+592 +repage txt:- |
+        awk -F'[,: ]+' 'NR > 1 { silver = ($0 ~ /#C0C0C0/); x = $1
+            if (!silver && run == 0) start = x
+            run = silver ? 0 : run + 1
+            if (run == 30) { print start + 15, 592; exit } }'
 }

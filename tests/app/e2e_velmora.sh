@@ -14,34 +14,6 @@ fail_note="screenshots in $shots"
 
 start_program env QT_QPA_PLATFORM=xcb "$program"
 
-shot() { import -window "$window" "$shots/$1.png"; }
-
-# Pixels of a region (WxH+X+Y, window coordinates) that are not the silver background.
-non_silver() {
-    local region=$1 name=$2 size
-    convert "$shots/$name.png" -crop "$region" +repage "$runtime/crop.png"
-    size=$(identify -format '%wx%h' "$runtime/crop.png")
-    convert -size "$size" 'xc:#C0C0C0' "$runtime/silver.png"
-    compare -metric AE "$runtime/crop.png" "$runtime/silver.png" null: 2>&1 || true
-}
-
-# Takes shots until two in a row are the same: everything has come to rest. Gives the scene a
-# minute, which a loaded machine may need: the physics runs on the wall clock.
-settle() {
-    local name=$1 previous= deadline=$((SECONDS + 60))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-        shot "$name"
-        if [ -n "$previous" ] &&
-            [ "$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)" = 0 ]; then
-            return 0
-        fi
-        cp "$shots/$name.png" "$runtime/previous.png"
-        previous=$runtime/previous.png
-        sleep 0.25
-    done
-    fail "$name: the window never came to rest"
-}
-
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 800x600 ] || fail "window is $geometry, not 800x600"
 settle start

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QContextMenuEvent;
+class QEvent;
+class QGraphicsView;
+class QMouseEvent;
+class TControl;
+class TFmxPhysicsDemo;
+
+/// The user's hand on the window's view: while the demo runs, a right press, or a Ctrl + left
+/// press, on a physics widget followed by a move farther than QApplication::startDragDistance()
+/// picks the widget up by the point pressed on it; that point follows the pointer and the release
+/// throws it (TFmxPhysicsDemo::Grab, MoveGrab, Release).
+///
+/// Such a press is held back from the widget until it is known what it is: a move that far
+/// starts a grab, after which the widget gets nothing of that button (no press, no click, no
+/// context menu) until its release; a release before that is no grab, and the press, the
+/// release and any context menu the press asked for are replayed to the view in that order, so
+/// the widget behaves as if the gesture did not exist. Every other press goes straight through,
+/// and so does everything while the demo is stopped.
+///
+/// Cursors: an open hand over a physics widget while Ctrl is held and the demo runs, a closed
+/// hand while holding one. Both are application override cursors (the view sets its viewport's
+/// cursor from the items under the pointer, which would overwrite a cursor set there), pushed
+/// and popped in pairs; destroying the gesture pops what it pushed.
+///
+/// The demo is asked for afresh at every event (the window replaces it on every rebuild) and
+/// may be null. A rebuild or a stop during a grab ends the hold; the gesture keeps the button
+/// until its release all the same. Watches the view's viewport, and Ctrl on any widget of the
+/// application (key events go to the focus widget, which may be anywhere). UI thread only.
+class TGrabGesture final : public QObject {
+    Q_OBJECT
+public:
+    /// The window's current demo, or null.
+    using TCurrentDemo = std::function<TFmxPhysicsDemo*()>;
+    /// The physics widget drawn topmost at a viewport point, or null.
+    using TControlAt = std::function<TControl*(const QPoint& viewportPoint)>;
+
+    /// Watches `view` (not owned; must outlive the gesture).
+    TGrabGesture(QGraphicsView& view, TCurrentDemo currentDemo, TControlAt controlAt);
+    ~TGrabGesture() override;
+
+    /// A press is held back: it is not yet known whether it is a click or a grab.
+    bool isHoldingBack() const { return m_state == TState::HeldBack; }
+    /// A grab started and its button is still down (the demo may have let go meanwhile).
+    bool isGrabbing() const { return m_state == TState::Grabbing; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class TState { Idle, HeldBack, Grabbing };
+
+    bool mousePress(const QMouseEvent& event);
+    bool mouseMove(const QMouseEvent& event);
+    bool mouseRelease(const QMouseEvent& event);
+    bool contextMenu(const QContextMenuEvent& event);
+    void startGrab();
+    /// Ends whatever the gesture holds without replaying anything: its button's release is lost.
+    void abandon();
+    /// Sends a held-back event to the viewport past this filter. False if the gesture was
+    /// destroyed meanwhile (a nested event loop may close the window).
+    bool replay(QEvent& event);
+    /// The screen point of the demo (scene pixels) under a viewport point.
+    QPointF scenePoint(const QPointF& viewportPoint) const;
+    void updateCursor();
+    void updateCursorSoon();
+    void setCursor(std::optional<Qt::CursorShape> shape);
+
+    QGraphicsView& m_view; // not owned
+    TCurrentDemo m_currentDemo;
+    TControlAt m_controlAt;
+
+    TState m_state = TState::Idle;
+    Qt::MouseButton m_button = Qt::NoButton;   // the gesture's button while not idle
+    TControl* m_control = nullptr;             // pressed or held; the window's, not owned
+    QPointF m_pressedOnControl;                // pixels from the control's centre, unturned
+    std::unique_ptr<QMouseEvent> m_press;      // held back
+    std::unique_ptr<QContextMenuEvent> m_menu; // asked for by the held-back press
+    bool m_eatMenu = false;             // a grab just ended: its button's menu is due on release
+    const QEvent* m_replayed = nullptr; // the event being replayed, let through
+
+    QPointF m_pointer; // last place of the pointer, viewport pixels
+    bool m_pointerInside = false;
+    bool m_ctrl = false;
+    bool m_cursorUpdateQueued = false;
+    std::optional<Qt::CursorShape> m_cursor; // the override cursor pushed, if any
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "TFormFixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+/// The popups open anywhere in the application (menus, a combo box's list), embedded in the
+/// scene or not.
+inline QList<QWidget*> VisiblePopups() {
+    QList<QWidget*> popups;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->windowType() == Qt::Popup && widget->isVisible())
+            popups << widget;
+    return popups;
+}
+
+/// Counts every popup that opens while it lives and closes it at once, also inside the event loop
+/// of a menu run with QMenu::exec (a zero timer runs in every loop).
+class TPopupCatcher {
+public:
+    TPopupCatcher() {
+        FTimer.setInterval(0);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Catch(); });
+        FTimer.start();
+    }
+    /// Counts and closes what is open now; returns the count so far.
+    int Catch() {
+        for (QWidget* popup : VisiblePopups()) {
+            ++Count;
+            popup->close();
+        }
+        return Count;
+    }
+
+    int Count = 0;
+
+private:
+    QTimer FTimer;
+};
+
+/// A shown window on manual ticks, driven by real mouse events through its QWindow, so that the
+/// platform's context-menu events come as a user's press brings them.
+class THandFixture : public TFormFixture {
+public:
+    /// Shows the window (false if it never became exposed) and, if asked, starts the fall.
+    bool ShowAndStart(bool running = true) {
+        Form->show();
+        if (!QTest::qWaitForWindowExposed(Form.get()))
+            return false;
+        if (running)
+            Form->ButtonPhysicsClick();
+        return true;
+    }
+
+    QWindow* Window() const { return Form->windowHandle(); }
+    const TFmxPhysicsDemo& Demo() const { return *Form->GetPhysicsDemo(); }
+
+    /// Where the centre of the physics widget `name` shows, in window pixels.
+    QPoint CentreOf(const QString& name) const {
+        QWidget* widget = Form->FindComponent(name);
+        const QPoint inViewport =
+            ViewportPointOf(*Form->GetView(), *widget, QRectF(widget->rect()).center());
+        return Form->GetView()->viewport()->mapTo(Form.get(), inViewport);
+    }
+
+    /// A press, a move or a release at `at` (window pixels, which may lie outside the window),
+    /// `ms` after the previous mouse event: two presses of a button within the double-click
+    /// interval make a double click.
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+               QPoint at, int ms = 1000) {
+        static ulong timestamp = 1u << 30; // after any QTest's own events
+        timestamp += static_cast<ulong>(ms);
+        if (type == QEvent::MouseButtonPress)
+            FButtons |= button;
+        else if (type == QEvent::MouseButtonRelease)
+            FButtons &= ~button;
+        FPointer = at;
+        qt_handleMouseEvent(Window(), at, Window()->mapToGlobal(QPointF(at)), FButtons,
+                            type == QEvent::MouseMove ? Qt::NoButton : button, type, modifiers,
+                            timestamp);
+        QCoreApplication::processEvents();
+    }
+    void Press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint at) {
+        Mouse(QEvent::MouseButtonPress, button, modifiers, at);
+    }
+    void MoveTo(QPoint at, Qt::KeyboardModifiers modifiers = {}) {
+        Mouse(QEvent::MouseMove, Qt::NoButton, modifiers, at, 15);
+    }
+    void Release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+        Mouse(QEvent::MouseButtonRelease, button, modifiers, FPointer, 15);
+    }
+    /// Moves the pointer by `by` in `steps` equal steps, with `ticksPerStep` ticks after each.
+    void Drag(QPoint by, int steps, int ticksPerStep = 1, Qt::KeyboardModifiers modifiers = {}) {
+        const QPoint from = FPointer;
+        for (int i = 1; i <= steps; ++i) {
+            MoveTo(from + by * i / steps, modifiers);
+            for (int t = 0; t < ticksPerStep; ++t)
+                Tick();
+        }
+    }
+    QPoint Pointer() const { return FPointer; }
+    /// The buttons pressed by Mouse and not released yet.
+    Qt::MouseButtons Buttons() const { return FButtons; }
+
+private:
+    QPoint FPointer;
+    Qt::MouseButtons FButtons;
+};
+
+/// The hand's joint in the current world, or null.
+inline const b2MouseJoint* HandJoint(const TFmxPhysicsDemo& demo) {
+    for (const b2Joint* j = demo.GetSimulation().World().GetJointList(); j; j = j->GetNext())
+        if (j->GetType() == e_mouseJoint)
+            return static_cast<const b2MouseJoint*>(j);
+    return nullptr;
+}

@@ -1,0 +1,465 @@
+// The hand on the window: a small drag is a click, a long drag picks the widget up and throws it;
+// the widgets' own presses, clicks and menus stay as they were; rebuilds, freezing and closing
+// during a grab; the cursors.
+#include "THandFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSlider>
+
+namespace {
+constexpr Qt::KeyboardModifiers kNone;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+// What a press and release on a widget did to it.
+enum class TOutcome { Toggles, Clicks, OpensMenu };
+
+// The world point (m) under a window point of a window whose view shows the scene unmoved.
+b2Vec2 WorldPointOf(const TFmxPhysicsDemo& demo, QPointF p) {
+    return b2Vec2(static_cast<float>((p.x() - demo.GetScreenWidth() / 2) / 10),
+                  static_cast<float>((demo.GetScreenHeight() / 2 - p.y()) / 10));
+}
+
+Qt::CursorShape OverrideShape() {
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::CustomCursor; // CustomCursor: none set
+}
+
+// A grab of `name` with `button`: pressed at its centre and dragged 30 px up in 3 moves, a tick
+// after each. No widget of the first layout meets another on the way.
+void GrabAndLift(THandFixture& f, const QString& name, Qt::MouseButton button,
+                 Qt::KeyboardModifiers modifiers) {
+    f.Press(button, modifiers, f.CentreOf(name));
+    f.Drag(QPoint(0, -30), 3, 1, modifiers);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(TOutcome)
+
+class TstGrabGesture : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { FailOnAnyWarning(); }
+    void cleanup() {
+        // Every path pops the cursors it pushed.
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void smallDragIsTheWidgetsOwnClick_data();
+    void smallDragIsTheWidgetsOwnClick();
+    void menuRunInANestedLoop();
+    void longDragPicksTheWidgetUp_data();
+    void longDragPicksTheWidgetUp();
+    void releaseThrowsWithTheHandsVelocity();
+    void nothingIsGrabbedWhileStopped_data();
+    void nothingIsGrabbedWhileStopped();
+    void pressDuringAnotherDragIsNoGrab();
+    void freezingDuringAGrabEndsIt();
+    void rebuildDuringTheGesture_data();
+    void rebuildDuringTheGesture();
+    void pointerOutsideKeepsTheHandInsideTheWalls_data();
+    void pointerOutsideKeepsTheHandInsideTheWalls();
+    void cursors();
+    void closingDuringAGrab();
+};
+
+void TstGrabGesture::smallDragIsTheWidgetsOwnClick_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<TOutcome>("outcome");
+    QTest::addColumn<bool>("running");
+    const int d = QApplication::startDragDistance();
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("Ctrl+left on the check box toggles it")
+        << "CheckBox1" << Qt::LeftButton << kCtrl << TOutcome::Toggles << true << QPoint(d, 0);
+    QTest::newRow("Ctrl+left on the button clicks it")
+        << "Button4" << Qt::LeftButton << kCtrl << TOutcome::Clicks << true << QPoint(1, -1);
+    QTest::newRow("right on the edit box opens its menu")
+        << "TextBox1" << Qt::RightButton << kNone << TOutcome::OpensMenu << true << QPoint(0, d);
+    QTest::newRow("stopped: right on the edit box opens its menu")
+        << "TextBox1" << Qt::RightButton << kNone << TOutcome::OpensMenu << false << QPoint(1, 0);
+}
+
+void TstGrabGesture::smallDragIsTheWidgetsOwnClick() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(TOutcome, outcome);
+    QFETCH(bool, running);
+    QFETCH(QPoint, moved);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(running));
+    auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    QSignalSpy clicks(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                      &QAbstractButton::clicked);
+    TPopupCatcher menus;
+    f.Press(button, modifiers, f.CentreOf(name));
+    f.MoveTo(f.Pointer() + moved);
+    f.Tick();
+    QVERIFY(!f.Demo().IsGrabbing());
+    // Held back while running, so no menu yet; as it always was while stopped.
+    QCOMPARE(menus.Catch(), outcome == TOutcome::OpensMenu && !running ? 1 : 0);
+    f.Release(button, modifiers);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(checkBox->isChecked(), outcome != TOutcome::Toggles);
+    QCOMPARE(clicks.count(), outcome == TOutcome::Clicks ? 1 : 0);
+    QCOMPARE(menus.Catch(), outcome == TOutcome::OpensMenu ? 1 : 0);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(f.Demo().GetIsRunning(), running);
+}
+
+void TstGrabGesture::menuRunInANestedLoop() {
+    // A widget whose menu runs an event loop of its own (QMenu::exec), as some widgets' do.
+    // Inside that loop the gesture is already idle: a new grab starts there as anywhere.
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    QWidget* button = f.Form->FindComponent("Button4");
+    button->setContextMenuPolicy(Qt::CustomContextMenu);
+    int menusRun = 0;
+    bool grabbedInTheLoop = false;
+    connect(button, &QWidget::customContextMenuRequested, button, [&](const QPoint& at) {
+        QMenu menu(button);
+        menu.addAction("Nested");
+        ++menusRun;
+        QTimer::singleShot(0, &menu, [&] {
+            f.Press(Qt::RightButton, kNone, f.CentreOf("Text2"));
+            f.Drag(QPoint(0, -30), 3);
+            grabbedInTheLoop = f.Demo().IsGrabbing();
+            f.Release(Qt::RightButton);
+            menu.close();
+        });
+        menu.exec(button->mapToGlobal(at));
+    });
+
+    f.Press(Qt::RightButton, kNone, f.CentreOf("Button4"));
+    QCOMPARE(menusRun, 0);
+    f.Release(Qt::RightButton);
+    QCOMPARE(menusRun, 1);
+    QVERIFY(grabbedInTheLoop);
+    QVERIFY(!f.Demo().IsGrabbing());
+
+    // And out of the loop: the next long drag is a grab, and opens nothing.
+    GrabAndLift(f, "Button4", Qt::RightButton, kNone);
+    QVERIFY(f.Demo().IsGrabbing());
+    f.Release(Qt::RightButton);
+    QCOMPARE(menusRun, 1);
+}
+
+void TstGrabGesture::longDragPicksTheWidgetUp_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("right on the edit box") << "TextBox1" << Qt::RightButton << kNone;
+    QTest::newRow("right on the label") << "Text2" << Qt::RightButton << kNone;
+    QTest::newRow("Ctrl+left on the check box") << "CheckBox1" << Qt::LeftButton << kCtrl;
+    QTest::newRow("Ctrl+left on the button") << "Button4" << Qt::LeftButton << kCtrl;
+    QTest::newRow("Ctrl+right on the panel") << "Panel1" << Qt::RightButton << kCtrl;
+}
+
+void TstGrabGesture::longDragPicksTheWidgetUp() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    QSignalSpy clicks(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                      &QAbstractButton::pressed);
+    TPopupCatcher menus;
+    const TControl* control = ControlNamed(*f.Form, name);
+    const QPoint pressed = f.CentreOf(name);
+
+    GrabAndLift(f, name, button, modifiers);
+    QCOMPARE(f.Demo().GetGrabbedControl(), control);
+    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    // Held where it was pressed: the joint's anchor on the body is the pressed point.
+    const b2MouseJoint* joint = HandJoint(f.Demo());
+    QVERIFY(joint);
+    // Held up against gravity: after a second at the pointer's place, the held point is there.
+    for (int i = 0; i < 66; ++i)
+        f.Tick();
+    const b2Vec2 target = WorldPointOf(f.Demo(), pressed + QPoint(0, -30));
+    QCOMPARE(joint->GetTarget().x, target.x);
+    QCOMPARE(joint->GetTarget().y, target.y);
+    QVERIFY2((joint->GetAnchorB() - target).Length() < 0.2f,
+             qPrintable(QString("held point %1 m from the pointer")
+                            .arg((joint->GetAnchorB() - target).Length())));
+
+    f.Release(button, modifiers);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(HandJoint(f.Demo()), nullptr);
+    // Let go over the widget, with Ctrl still down: the open hand, ready for the next grab.
+    QCOMPARE(OverrideShape(), modifiers ? Qt::OpenHandCursor : Qt::CustomCursor);
+    f.MoveTo(f.Pointer() + QPoint(1, 0));
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    // The widget got nothing of it: no press, no toggle, no menu.
+    QCoreApplication::processEvents();
+    QCOMPARE(menus.Catch(), 0);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(checkBox->isChecked());
+}
+
+void TstGrabGesture::releaseThrowsWithTheHandsVelocity() {
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    GrabAndLift(f, "Button4", Qt::RightButton, kNone);
+    for (int i = 0; i < 60; ++i)
+        f.Tick();
+    // A flick to the right: 20 px per 15-ms tick, 1333 px/s.
+    f.Drag(QPoint(200, 0), 10);
+    const b2Body* body = BodyOf(*ControlNamed(*f.Form, "Button4"));
+    const float x = body->GetPosition().x;
+    f.Release(Qt::RightButton);
+    QVERIFY2(body->GetLinearVelocity().x > 50.0f,
+             qPrintable(QString("thrown at %1 m/s").arg(body->GetLinearVelocity().x)));
+    f.Tick();
+    f.Tick();
+    QVERIFY(body->GetPosition().x > x + 1.0f); // flies on by itself
+}
+
+void TstGrabGesture::nothingIsGrabbedWhileStopped_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("neverStarted");
+    QTest::newRow("right, never started") << Qt::RightButton << kNone << true;
+    QTest::newRow("right, frozen") << Qt::RightButton << kNone << false;
+    QTest::newRow("Ctrl+left, frozen") << Qt::LeftButton << kCtrl << false;
+}
+
+void TstGrabGesture::nothingIsGrabbedWhileStopped() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, neverStarted);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(!neverStarted));
+    if (!neverStarted) {
+        f.Tick();
+        f.Form->ButtonPhysicsClick();
+    }
+    QSignalSpy pressed(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                       &QAbstractButton::pressed);
+    const TControl* button4 = ControlNamed(*f.Form, "Button4");
+    const float y = button4->GetPositionY();
+
+    // The button gets the press at once, as a press; the drag moves nothing.
+    f.Press(button, modifiers, f.CentreOf("Button4"));
+    QCOMPARE(pressed.count(), button == Qt::LeftButton ? 1 : 0);
+    f.Drag(QPoint(0, -80), 8);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(HandJoint(f.Demo()), nullptr);
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    f.Release(button, modifiers);
+    QCOMPARE(button4->GetPositionY(), y);
+}
+
+void TstGrabGesture::pressDuringAnotherDragIsNoGrab() {
+    // The slider's handle dragged with the left button; a right press on the way belongs to
+    // that drag, not to the hand.
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    auto* slider = qobject_cast<QSlider*>(f.Form->FindComponent("TrackBar6"));
+    const QPoint handle = f.Form->GetView()->viewport()->mapTo(
+        f.Form.get(), ViewportPointOf(*f.Form->GetView(), *slider,
+                                      QPointF(slider->width() * 0.33, slider->height() / 2.0)));
+    f.Press(Qt::LeftButton, kNone, handle);
+    f.Press(Qt::RightButton, kNone, handle);
+    f.Drag(QPoint(40, 0), 4);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QVERIFY2(slider->value() > 40, qPrintable(QString("slider at %1").arg(slider->value())));
+    f.Release(Qt::RightButton);
+    f.Release(Qt::LeftButton);
+}
+
+void TstGrabGesture::freezingDuringAGrabEndsIt() {
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    QSignalSpy pressed(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                       &QAbstractButton::pressed);
+    TPopupCatcher menus;
+    GrabAndLift(f, "Button4", Qt::RightButton, kNone);
+    QVERIFY(f.Demo().IsGrabbing());
+
+    // From the keyboard, while the button is held.
+    QWidget* oops = f.Form->FindComponent("ButtonPhysics");
+    oops->setFocus();
+    QTest::keyClick(oops, Qt::Key_Space);
+    QVERIFY(!f.Demo().GetIsRunning());
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(HandJoint(f.Demo()), nullptr);
+    QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+
+    // The button is still the hand's: moving and releasing it reach no widget.
+    f.Drag(QPoint(-30, 0), 3);
+    f.Release(Qt::RightButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(pressed.count(), 0);
+    QCOMPARE(menus.Catch(), 0);
+}
+
+void TstGrabGesture::rebuildDuringTheGesture_data() {
+    QTest::addColumn<QString>("rebuild");
+    QTest::addColumn<bool>("grabbed");   // before the rebuild: a grab, or a press held back
+    QTest::addColumn<bool>("dragAfter"); // after it: started and dragged, or released at once
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("grabsAfter");
+    for (const char* rebuild : {"resize", "Ripristina", "hide and show"}) {
+        // Hidden, the window loses the button's release: the press is dropped.
+        const bool hidden = QString(rebuild) == "hide and show";
+        // After a reset, the replayed press lands on whatever lies there now.
+        if (QString(rebuild) != "Ripristina")
+            QTest::addRow("%s while a press is held back, then released", rebuild)
+                << rebuild << false << false << (hidden ? 0 : 1) << false;
+        // A press held back still holds its widget by the point pressed, wherever it is now.
+        QTest::addRow("%s while a press is held back, then started and dragged", rebuild)
+            << rebuild << false << true << 0 << !hidden;
+        QTest::addRow("%s during a grab, then started and dragged", rebuild)
+            << rebuild << true << true << 0 << false;
+    }
+}
+
+void TstGrabGesture::rebuildDuringTheGesture() {
+    QFETCH(QString, rebuild);
+    QFETCH(bool, grabbed);
+    QFETCH(bool, dragAfter);
+    QFETCH(int, clicks);
+    QFETCH(bool, grabsAfter);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    QSignalSpy clicked(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                       &QAbstractButton::clicked);
+    f.Press(Qt::LeftButton, kCtrl, f.CentreOf("Button4"));
+    if (grabbed)
+        f.Drag(QPoint(0, -40), 4);
+    QCOMPARE(f.Demo().IsGrabbing(), grabbed);
+
+    const std::size_t demos = f.DemosBuilt();
+    if (rebuild == "resize") {
+        f.Form->resize(900, 650);
+    } else if (rebuild == "Ripristina") {
+        // From the keyboard: the mouse is busy.
+        QWidget* reset = f.Form->FindComponent("ResetBtn");
+        reset->setFocus();
+        QTest::keyClick(reset, Qt::Key_Space);
+    } else {
+        f.Form->hide();
+        f.Form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(f.DemosBuilt() > demos);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+
+    if (dragAfter) {
+        f.Form->ButtonPhysicsClick();
+        f.Drag(QPoint(30, 30), 3);
+        QCOMPARE(f.Demo().IsGrabbing(), grabsAfter);
+        if (grabsAfter)
+            QCOMPARE(f.Demo().GetGrabbedControl(), ControlNamed(*f.Form, "Button4"));
+    }
+    f.Release(Qt::LeftButton);
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(clicked.count(), clicks);
+}
+
+void TstGrabGesture::pointerOutsideKeepsTheHandInsideTheWalls_data() {
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QPointF>("target"); // expected, in window pixels
+    QTest::newRow("far left, above the window") << QPoint(-500, -300) << QPointF(0, 0);
+    QTest::newRow("far right, below the window") << QPoint(2500, 1900) << QPointF(800, 600);
+    QTest::newRow("over the toolbar") << QPoint(300, 10) << QPointF(300, 10);
+    QTest::newRow("below the floor") << QPoint(400, 640) << QPointF(400, 600);
+}
+
+void TstGrabGesture::pointerOutsideKeepsTheHandInsideTheWalls() {
+    QFETCH(QPoint, pointer);
+    QFETCH(QPointF, target);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    GrabAndLift(f, "TextBox1", Qt::RightButton, kNone);
+    f.MoveTo(pointer);
+    const b2MouseJoint* joint = HandJoint(f.Demo());
+    QVERIFY(joint);
+    QCOMPARE(joint->GetTarget(), WorldPointOf(f.Demo(), target));
+    for (int i = 0; i < 200; ++i)
+        f.Tick();
+    // Pulled against the walls, the widget stays inside them.
+    const b2Vec2 centre = BodyOf(*ControlNamed(*f.Form, "TextBox1"))->GetPosition();
+    QVERIFY2(std::abs(centre.x) < 40 && std::abs(centre.y) < 30,
+             qPrintable(QString("centre at (%1, %2) m").arg(centre.x).arg(centre.y)));
+    f.Release(Qt::RightButton);
+}
+
+void TstGrabGesture::cursors() {
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    QWidget* view = f.Form->GetView();
+    QWidget* oops = f.Form->FindComponent("ButtonPhysics");
+    const QPoint edit = f.CentreOf("TextBox1");
+    const QPoint background(700, 500);
+
+    // Ctrl pressed and released while the pointer rests, with the focus in the scene or on the
+    // toolbar: an open hand over a widget, also over the edit box's I-beam.
+    f.MoveTo(edit);
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    for (QWidget* focus : {view, oops}) {
+        QTest::keyPress(focus, Qt::Key_Control, kCtrl);
+        QTRY_COMPARE(OverrideShape(), Qt::OpenHandCursor);
+        QTest::keyRelease(focus, Qt::Key_Control, kNone);
+        QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+    }
+    // Over the background, none; back over a widget, the open hand again.
+    QTest::keyPress(view, Qt::Key_Control, kCtrl);
+    f.MoveTo(background, kCtrl);
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    f.MoveTo(edit, kCtrl);
+    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+
+    // Holding: closed, also off the window; let go with Ctrl still down, over the widget held
+    // there: open.
+    f.Press(Qt::LeftButton, kCtrl, edit);
+    f.MoveTo(edit + QPoint(0, 40), kCtrl);
+    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    f.MoveTo(QPoint(-50, 300), kCtrl);
+    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    f.MoveTo(edit + QPoint(0, 40), kCtrl);
+    for (int i = 0; i < 60; ++i)
+        f.Tick();
+    f.Release(Qt::LeftButton, kCtrl);
+    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+
+    // Over the toolbar, or frozen: none.
+    f.MoveTo(QPoint(300, 20), kCtrl);
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    f.MoveTo(f.CentreOf("TextBox1"), kCtrl);
+    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    f.Form->ButtonPhysicsClick();
+    f.MoveTo(f.CentreOf("TextBox1") + QPoint(1, 0), kCtrl);
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QTest::keyRelease(view, Qt::Key_Control, kNone);
+}
+
+void TstGrabGesture::closingDuringAGrab() {
+    // The window as main() makes it: destroyed on close, here in the middle of a grab.
+    THandFixture f;
+    f.Form->setAttribute(Qt::WA_DeleteOnClose);
+    QVERIFY(f.ShowAndStart());
+    GrabAndLift(f, "Panel1", Qt::RightButton, kNone);
+    QVERIFY(f.Demo().IsGrabbing());
+    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+
+    const QPointer<TFormFmxPhysics> form = f.Form.release();
+    QVERIFY(form->close());
+    QTRY_VERIFY(form.isNull());
+    QCOMPARE(*f.AliveTimers, 0);
+    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+}
+
+QTEST_MAIN(TstGrabGesture)
+#include "tst_grabgesture.moc"
