@@ -144,8 +144,6 @@ void TFmxPhysicsDemo::JoltByWindowMotion() {
     if (FWindowPlace == nullptr || !FWindowPlace->GetClientOrigin(x, y))
         return;
     const TWindowMotion::TVelocity change = FWindowMotion.Sample(FSimCtrls->GetLastTime(), x, y);
-    if (change.X == 0.0 && change.Y == 0.0)
-        return;
     // What lies in the window keeps its velocity on the screen while the window's changes: in
     // the window's frame, which the world is, it loses the window's change.
     double joltX = change.X / FScaleX;
