@@ -47,11 +47,6 @@ public:
     TGrabGesture(QGraphicsView& view, TCurrentDemo currentDemo, TControlAt controlAt);
     ~TGrabGesture() override;
 
-    /// A press is held back: it is not yet known whether it is a click or a grab.
-    bool isHoldingBack() const { return m_state == TState::HeldBack; }
-    /// A grab started and its button is still down (the demo may have let go meanwhile).
-    bool isGrabbing() const { return m_state == TState::Grabbing; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

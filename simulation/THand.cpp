@@ -31,15 +31,3 @@ void THand::Release() {
     FWorld.DestroyJoint(FJoint);
     FJoint = nullptr;
 }
-
-b2Body* THand::GetHeldBody() const {
-    return FJoint != nullptr ? FJoint->GetBodyB() : nullptr;
-}
-
-b2Vec2 THand::GetHeldPoint() const {
-    return FJoint != nullptr ? FJoint->GetAnchorB() : b2Vec2(0.0f, 0.0f);
-}
-
-b2Vec2 THand::GetTarget() const {
-    return FJoint != nullptr ? FJoint->GetTarget() : b2Vec2(0.0f, 0.0f);
-}

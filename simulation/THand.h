@@ -41,12 +41,6 @@ public:
     void Release();
 
     bool IsHolding() const { return FJoint != nullptr; }
-    /// The held body, or null.
-    b2Body* GetHeldBody() const;
-    /// The held point, in world coordinates (m), as the body has carried it; only while holding.
-    b2Vec2 GetHeldPoint() const;
-    /// The target (m); only while holding.
-    b2Vec2 GetTarget() const;
 
 private:
     b2World& FWorld;
