@@ -34,6 +34,8 @@ class TFmxPhysicsDemo {
 public:
     /// The tick period, in milliseconds.
     static constexpr int kTimerInterval = 15;
+    /// Pixels per meter along both axes: the scale every demo starts with (FScaleX, FScaleY).
+    static constexpr double kPixelsPerMeter = 10.0;
 
     /// A stopped demo with an empty world, whose clock counts from now. Takes ownership of
     /// `timer`; `clock` is not owned and must outlive the demo.
@@ -115,8 +117,8 @@ private:
     std::vector<TControl*> FCtrls; // not owned
     std::unique_ptr<TTimer> FTimer;
     TCustomSimulation::TPtr<TSimulationFmxCtrls> FSimCtrls;
-    double FScaleX = 10.0;        // pixels per meter
-    double FScaleY = 10.0;        // pixels per meter
+    double FScaleX = kPixelsPerMeter; // pixels per meter
+    double FScaleY = kPixelsPerMeter; // pixels per meter
     double FScreenWidth = 640.0;  // pixels
     double FScreenHeight = 480.0; // pixels
 
