@@ -5,16 +5,19 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 
-TPopupRaiser::TPopupRaiser(QComboBox& combo) : QObject(&combo), m_combo(combo) {
-    // view() creates the list's container on first use, after this object became a child.
-    m_combo.view()->window()->installEventFilter(this);
+TPopupRaiser::TPopupRaiser(QComboBox& combo, QGraphicsProxyWidget& proxy)
+    : m_list(combo.view()->window()), m_proxy(&proxy) {
+    m_list->installEventFilter(this);
+}
+
+TPopupRaiser::~TPopupRaiser() {
+    if (m_list)
+        m_list->removeEventFilter(this);
 }
 
 bool TPopupRaiser::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Hide) {
-        if (QGraphicsProxyWidget* proxy = m_combo.graphicsProxyWidget())
-            proxy->setZValue(type == QEvent::Show ? kRaisedZ : 0.0);
-    }
+    if (watched == m_list && (type == QEvent::Show || type == QEvent::Hide) && m_proxy)
+        m_proxy->setZValue(type == QEvent::Show ? kRaisedZ : 0.0);
     return QObject::eventFilter(watched, event);
 }

@@ -1,28 +1,34 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QComboBox;
+class QGraphicsProxyWidget;
 
 /// Keeps an embedded combo box above its siblings while its list is open.
 ///
-/// The list of an embedded combo box opens as a child of the combo's proxy, so it is stacked with
-/// the combo: siblings added after the combo would paint over the open list. The raiser lifts the
-/// combo's proxy while the list is visible and puts it back (z = 0) when the list hides.
+/// The list of a combo box embedded in a scene opens as a child item of the proxy that embeds the
+/// combo (or the widget the combo lies in), so it is stacked with that proxy: proxies added after
+/// it would paint over the open list. The raiser lifts the proxy while the list is visible and
+/// puts it back (z = 0) when the list hides.
 ///
-/// The raiser is a child of the combo, created before the combo's list, so it is destroyed before
-/// the list: a list hidden by its own destruction never reaches a dying proxy. Create it right
-/// after the combo, before anything asks the combo for its view.
+/// Combo box, its list and the proxy are held by QPointer: any may go first. Destroying the raiser
+/// stops the watch. UI thread only.
 class TPopupRaiser final : public QObject {
     Q_OBJECT
 public:
     static constexpr double kRaisedZ = 1.0;
 
-    explicit TPopupRaiser(QComboBox& combo);
+    /// Watches the list of `combo` (not owned; its list is made now if it was not yet) and lifts
+    /// `proxy` (not owned) while the list shows.
+    TPopupRaiser(QComboBox& combo, QGraphicsProxyWidget& proxy);
+    ~TPopupRaiser() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QComboBox& m_combo; // the parent
+    QPointer<QWidget> m_list; // the window of the combo's list
+    QPointer<QGraphicsProxyWidget> m_proxy;
 };

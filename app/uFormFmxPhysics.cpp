@@ -190,7 +190,6 @@ void TFormFmxPhysics::CreateScrollBars() {
 
 void TFormFmxPhysics::CreateComboBox() {
     StringComboBox1 = new QComboBox;
-    new TPopupRaiser(*StringComboBox1);
     StringComboBox1->addItems({"ListBoxItem1", "ListBoxItem2", "ListBoxItem3"});
     // The menu-like delegate of some styles ignores the rows' size hints; a list's does not.
     StringComboBox1->setItemDelegate(new QStyledItemDelegate(StringComboBox1));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+
+#include <memory>
+
+class QGraphicsScene;
+class QGraphicsView;
+class QWidget;
+
+/// Where loose widgets are shown, moved and turned: a graphics scene over a container, shown by a
+/// see-through view that covers the container, stacked under the container's other children. The
+/// container's own background shows through; what stays in place (a toolbar, a placeholder of the
+/// layout, a widget that does not fall) lies over the scene; the scene's coordinates are the
+/// container's pixels.
+///
+/// The view is a child of the container and dies with it; the scene, with every proxy in it and
+/// every widget those embed, is owned by the stage. UI thread only.
+class TStage final {
+public:
+    /// A stage over `container` (not owned), shown at once.
+    explicit TStage(QWidget& container);
+    /// Deletes the view, if the container has not, and the scene with everything in it.
+    ~TStage();
+
+    TStage(const TStage&) = delete;
+    TStage& operator=(const TStage&) = delete;
+
+    QGraphicsScene& scene() const { return *m_scene; }
+    /// The view; null once the container has deleted it.
+    QGraphicsView* view() const { return m_view; }
+
+    /// Covers the container again, after it changed its size.
+    void fitToContainer();
+
+private:
+    QPointer<QWidget> m_container;
+    std::unique_ptr<QGraphicsScene> m_scene;
+    QPointer<QGraphicsView> m_view; // child of the container
+};
