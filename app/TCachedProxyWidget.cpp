@@ -1,5 +1,7 @@
 #include "TCachedProxyWidget.h"
 
+#include "TStageView.h"
+
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -27,8 +29,12 @@ TCachedProxyWidget* TCachedProxyWidget::embed(QGraphicsScene& scene, QWidget* wi
     auto* proxy = new TCachedProxyWidget;
     proxy->setWidget(widget);
     scene.addItem(proxy);
-    // A proxy takes focus by default, even for a label or a panel.
-    proxy->setFocusPolicy(widget->focusPolicy());
+    // A proxy takes focus by default, even for a label or a panel; it takes it as the widget and
+    // the widgets inside it do, so that Tab and clicks reach a focusable widget in a frame.
+    int policy = widget->focusPolicy();
+    for (const QWidget* inside : widget->findChildren<QWidget*>())
+        policy |= inside->focusPolicy();
+    proxy->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
     return proxy;
 }
 
@@ -125,4 +131,15 @@ bool TCachedProxyWidget::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QGraphicsProxyWidget::eventFilter(watched, event);
+}
+
+bool TCachedProxyWidget::focusNextPrevChild(bool next) {
+    if (QGraphicsProxyWidget::focusNextPrevChild(next))
+        return true;
+    // Otherwise a widget that takes Tab as a key (a combo box, a calendar) would keep it, and the
+    // focus with it.
+    for (QGraphicsView* view : scene() ? scene()->views() : QList<QGraphicsView*>())
+        if (auto* stageView = qobject_cast<TStageView*>(view))
+            return stageView->tabOutOfScene(next);
+    return false;
 }

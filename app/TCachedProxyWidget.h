@@ -41,8 +41,8 @@ public:
     explicit TCachedProxyWidget(QGraphicsItem* parent = nullptr);
 
     /// Embeds `widget` (ownership passes to the new proxy, the proxy's to `scene`) with its
-    /// minimum size lowered so that the proxy takes any size it is given, and with the widget's
-    /// own focus policy. If `seeThrough`, the widget lets the scene's background show through
+    /// minimum size lowered so that the proxy takes any size it is given, and taking focus as the
+    /// widget and the widgets inside it do. If `seeThrough`, the widget lets the scene's background show through
     /// instead of filling its own.
     static TCachedProxyWidget* embed(QGraphicsScene& scene, QWidget* widget, bool seeThrough);
 
@@ -70,6 +70,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Past the scene's last widget (or before its first), Tab goes where the stage's view sends
+    /// it, rather than staying on this one.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     /// Renders the widget into m_image at `scale` image pixels per item unit.

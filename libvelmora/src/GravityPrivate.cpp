@@ -327,7 +327,7 @@ void GravityPrivate::groupRadioButtons() {
 }
 
 void GravityPrivate::placeStageInFocusChain() {
-    QGraphicsView* view = m_stage->view();
+    TStageView* view = m_stage->view();
     if (!view)
         return;
     // The loose widgets, Tab from one to the next, in the window's order...
@@ -343,8 +343,12 @@ void GravityPrivate::placeStageInFocusChain() {
             previous = w; // not inside a loose widget, which is a window of its own now
         }
     }
+    // The scene's chain starts where the first was added; it must start with the first.
+    if (!proxies.isEmpty())
+        QGraphicsWidget::setTabOrder(nullptr, proxies.first());
     for (qsizetype i = 1; i < proxies.size(); ++i)
         QGraphicsWidget::setTabOrder(proxies[i - 1], proxies[i]);
+    view->setTabChain(proxies);
     // ...and the view where the first of them was.
     if (before && before->window() == view->window())
         QWidget::setTabOrder(before, view);

@@ -84,6 +84,9 @@ void TLooseWidget::takeOut(QGraphicsScene& scene, const QSizeF& bodySize) {
 
     // Only a widget that fills its own background hides what lies under it.
     m_proxy = TCachedProxyWidget::embed(scene, &widget, !widget.autoFillBackground());
+    // A splitter hides the widget it hands back; embedded, it shows again.
+    if (widget.isHidden())
+        widget.show();
     const QSizeF size = bodySize.isEmpty() ? QSizeF(m_geometry.size()) : bodySize;
     m_control = std::make_unique<TProxyControl>(*m_proxy, m_geometry.x(), m_geometry.y(),
                                                 static_cast<float>(size.width()),
@@ -133,7 +136,7 @@ void TLooseWidget::putBack() {
 
     const int index = m_splitter && m_placeholder ? m_splitter->indexOf(m_placeholder) : -1;
     if (index >= 0) {
-        // Takes the widget unparented, parents it and shows it as the placeholder was.
+        // Takes the widget unparented, and parents it.
         m_splitter->replaceWidget(index, widget);
     } else {
         widget->setParent(m_container);
@@ -144,10 +147,9 @@ void TLooseWidget::putBack() {
             delete item;
         else
             widget->setGeometry(home());
-        if (shown)
-            widget->show();
     }
     delete m_placeholder;
+    widget->setVisible(shown);
     for (QPushButton* button : m_defaultButtons)
         if (button)
             button->setDefault(true);

@@ -1,16 +1,21 @@
 #include "TStage.h"
 
+#include <QChildEvent>
 #include <QGraphicsScene>
-#include <QGraphicsView>
+#include <QSplitter>
+#include "TStageView.h"
 
 TStage::TStage(QWidget& container)
     : m_container(&container), m_scene(std::make_unique<QGraphicsScene>()) {
     // Every widget moves on every tick: an index would be rebuilt all the time.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
 
-    auto* view = new QGraphicsView(m_scene.get(), &container);
+    auto* view = new TStageView(m_scene.get(), nullptr);
     m_view = view;
     view->setObjectName(QStringLiteral("velmora_stage"));
+    if (qobject_cast<QSplitter*>(&container))
+        container.installEventFilter(this);
+    view->setParent(&container);
     view->setFrameShape(QFrame::NoFrame);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -35,6 +40,8 @@ TStage::TStage(QWidget& container)
 }
 
 TStage::~TStage() {
+    if (m_container)
+        m_container->removeEventFilter(this);
     delete m_view;
     // The scene deletes its proxies, and they the widgets they embed.
     m_scene.reset();
@@ -48,4 +55,12 @@ void TStage::fitToContainer() {
     m_scene->setSceneRect(area);
     // Fixed, so that widgets falling out of sight never give the view a scroll range.
     m_view->setSceneRect(area);
+}
+
+bool TStage::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == m_container && (type == QEvent::ChildAdded || type == QEvent::ChildPolished) &&
+        static_cast<QChildEvent*>(event)->child() == m_view)
+        return true;
+    return QObject::eventFilter(watched, event);
 }
