@@ -80,6 +80,8 @@ Q_DECLARE_METATYPE(TBuilder)
 class TstGravityForms : public QObject {
     Q_OBJECT
 private slots:
+    // A blinking text cursor would make two pictures of the same window differ.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
     void fallsAndComesBackAsItWas_data();
     void fallsAndComesBackAsItWas();
 };

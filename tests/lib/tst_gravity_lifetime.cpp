@@ -24,6 +24,8 @@ Q_DECLARE_METATYPE(TWhen)
 class TstGravityLifetime : public QObject {
     Q_OBJECT
 private slots:
+    // A blinking text cursor would make two pictures of the same window differ.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
     void looseWidgetDeleted_data();
     void looseWidgetDeleted();
     void containerDeleted_data();

@@ -12,6 +12,8 @@
 class TstGravityWindow : public QObject {
     Q_OBJECT
 private slots:
+    // A blinking text cursor would make two pictures of the same window differ.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
     void enterPressesTheLooseDefaultButton();
     void radioButtonsStayExclusive();
     void inheritedLookStays();
