@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <cmath>
+
 qreal TCachedProxyWidget::imageScaleFor(qreal deviceRatio) {
     // Measured with bench/sharpness_bench (docs/performance.md): turned under the bilinear
     // transform, an image at the device's own resolution loses 5 to 10 % of the edge gradient that
@@ -81,7 +83,16 @@ void TCachedProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem
         return;
 
     const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const qreal scale = m_imageScaleRule(deviceRatio);
+    qreal scale = m_imageScaleRule(deviceRatio);
+    const qreal area = bounds.width() * bounds.height();
+    if (area * scale * scale > static_cast<qreal>(kMaxImagePixels)) {
+        scale = std::sqrt(static_cast<qreal>(kMaxImagePixels) / area);
+        if (scale < deviceRatio) {
+            m_image = QImage();
+            QGraphicsProxyWidget::paint(painter, option, widget);
+            return;
+        }
+    }
     // Whole image pixels, the nearest to the widget's size at that scale, and the whole image drawn
     // onto the whole bounds: what the widget fills at a fractional scale snaps to whole image
     // pixels, so it fills the whole image, and its edges land on the item's edges (stretched by

@@ -38,6 +38,12 @@ public:
     /// .cpp).
     static qreal imageScaleFor(qreal deviceRatio);
 
+    /// The most pixels one image holds: 8 Mi pixels, 32 MiB. A widget whose image would hold more
+    /// gets a coarser one, down to the device's own resolution (as sharp as a plain paint at
+    /// rest); a widget too large even for that (a 1920 x 1080 px widget at a device ratio above 2)
+    /// is painted as a plain proxy paints it, from no image at all.
+    static constexpr qint64 kMaxImagePixels = qint64(8) << 20;
+
     explicit TCachedProxyWidget(QGraphicsItem* parent = nullptr);
 
     /// Embeds `widget` (ownership passes to the new proxy, the proxy's to `scene`) with its
@@ -62,7 +68,8 @@ public:
 
     /// How often the widget has been rendered into the image so far.
     int renderCount() const { return m_renderCount; }
-    /// The kept image's size in pixels; empty before the first cached paint and with caching off.
+    /// The kept image's size in pixels; empty before the first cached paint, with caching off and
+    /// for a widget too large for an image.
     QSize imageSize() const { return m_image.size(); }
 
     /// Every TCachedProxyWidget in `scene`, in no particular order.
