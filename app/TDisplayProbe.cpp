@@ -5,11 +5,12 @@
 #include <xcb/xcb.h>
 
 QString TDisplayProbe::problem(const TCommandLine& commandLine) {
-    if (!commandLine.platform().isEmpty() || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (commandLine.qtValue(QStringLiteral("platform")) ||
+        !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return {};
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    QString display = commandLine.display();
+    QString display = commandLine.qtValue(QStringLiteral("display")).value_or(QString());
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
