@@ -455,6 +455,82 @@ INSTANTIATE_TEST_SUITE_P(, ChangeOfVelocity,
                                     std::get<1>(info.param).Name;
                          });
 
+// Whole-pixel places, as window systems give them, pin a velocity down only to about a pixel over
+// the stretch: a steady move may be corrected by a little now and then, and a change is known to
+// about a pixel over 50 ms. The same widget in mid-air beside its twin; three runs each.
+enum class TWhole { Steady300, Start100, Stop100, Reversal100 };
+
+struct TWholeCase {
+    const char* Name;
+    TWhole Kind;
+    friend void PrintTo(const TWholeCase& c, std::ostream* os) { *os << c.Name; }
+};
+
+constexpr TWholeCase kWholeCases[] = {{"Steady300", TWhole::Steady300},
+                                      {"Start100", TWhole::Start100},
+                                      {"Stop100", TWhole::Stop100},
+                                      {"Reversal100", TWhole::Reversal100}};
+
+class WholePixelPlaces : public ::testing::TestWithParam<std::tuple<double, TWholeCase>> {};
+
+TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
+    const auto& [rate, c] = GetParam();
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TDemoRig moved, still;
+        TManualWindowPlace place(moved.Clock());
+        for (TDemoRig* rig : {&moved, &still}) {
+            rig->Demo().AddScreenSize(6000, 6000);
+            rig->AddWidget(2950, 1500, 100, 30);
+            rig->Demo().Start();
+        }
+        const double changeAt = 0.8 + 0.0037 * seed;
+        TPath path{180, -240, 180, -240};
+        if (c.Kind != TWhole::Steady300) {
+            const TChange kind = c.Kind == TWhole::Start100  ? TChange::Start
+                                 : c.Kind == TWhole::Stop100 ? TChange::Stop
+                                                             : TChange::Reversal;
+            path = PathOf(TChangeCase{c.Name, kind, 60, 80}, changeAt);
+        }
+        path.Whole = true;
+        const b2Vec2 expected = JoltOf(path.V2X - path.V1X, path.V2Y - path.V1Y);
+        const TSchedule schedule(rate, 1.8, seed);
+        TRun run(schedule, path, place, {&moved, &still});
+        const auto difference = [&] {
+            return BodyOf(*moved.Widgets()[0])->GetLinearVelocity() -
+                   BodyOf(*still.Widgets()[0])->GetLinearVelocity();
+        };
+        run.Until(0.2);
+        moved.Demo().SetWindowPlace(&place);
+        int jolts = 0; // since the change
+        b2Vec2 before = difference();
+        run.Until(1.8, [&](double t) {
+            if (t >= changeAt && (difference() - before).Length() > 1e-3f)
+                ++jolts;
+            before = difference();
+            if (c.Kind == TWhole::Steady300 || t < changeAt) {
+                ASSERT_LE(difference().Length(), 2.0f)
+                    << "at " << t << " s: " << ::testing::PrintToString(difference());
+            }
+        });
+        if (c.Kind == TWhole::Steady300)
+            continue;
+        EXPECT_GE(jolts, 1);
+        EXPECT_LE(jolts, 2);
+        EXPECT_LE((difference() - expected).Length(), 0.2f * expected.Length())
+            << "jolt " << ::testing::PrintToString(difference()) << " m/s, expected "
+            << ::testing::PrintToString(expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholePixelPlaces,
+                         ::testing::Combine(::testing::ValuesIn(kRates),
+                                            ::testing::ValuesIn(kWholeCases)),
+                         [](const auto& info) {
+                             return RateName(std::get<0>(info.param)) +
+                                    std::get<1>(info.param).Name;
+                         });
+
 // ---- The scene at rest -----------------------------------------------------------------------
 
 // The window's eleven widgets asleep on the floor, the window's places followed from now on.
