@@ -84,7 +84,8 @@ public:
     void SetWindowPlace(TWindowPlace* place);
 
     /// The largest change of velocity a window's move gives a body in one tick, in m/s: a window
-    /// manager that moves a window in one jump must not fling widgets through each other.
+    /// flung across the screen must not fling widgets through each other. (A window that jumps to
+    /// a new place, with no places on the way, shows no velocity and gives no jolt.)
     static constexpr float kMaxJolt = 20.0f;
 
     /// The body that `control` follows: the handle its Tag holds since AddControl. Meaningful only
