@@ -145,7 +145,7 @@ private:
     QHash<QString, QWidget*> FComponents;                  // not owned
     QHash<QWidget*, TProxyControl*> FAdapterOf;            // not owned
     std::vector<std::unique_ptr<TProxyControl>> FAdapters; // layout order
-    TWidgetWindowPlace FWindowPlace{*this}; // every demo feels the window move through it
+    TWidgetWindowPlace FWindowPlace{*this, FClock}; // every demo feels the window move through it
     // Declared after what it refers to, so that it goes first: the demo refers to the adapters
     // and the window place.
     std::unique_ptr<TFmxPhysicsDemo> FFmxPhysicsDemo;
