@@ -15,6 +15,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kScale = TFmxPhysicsDemo::kPixelsPerMeter;
 constexpr int kButton4 = 7; // the start layout's index of the 100 x 26 px button
 
 struct TPoint {
@@ -46,7 +47,7 @@ protected:
         const b2Joint* joint = World().GetJointList();
         EXPECT_NE(joint, nullptr);
         const b2Vec2 p = joint ? joint->GetAnchorB() : b2Vec2(0, 0);
-        return {p.x * 10.0 + 400.0, 300.0 - p.y * 10.0};
+        return {p.x * kScale + 400.0, 300.0 - p.y * kScale};
     }
 
     static double Distance(TPoint a, TPoint b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -182,8 +183,8 @@ TEST_F(HandTest, ReleaseThrowsAtTheHandsSpeed) {
     demo.Release();
     EXPECT_EQ(World().GetJointCount(), 0);
     const b2Vec2 v = BodyOf(button)->GetLinearVelocity(); // m/s, y up
-    EXPECT_NEAR(v.x * 10, 800, 80);
-    EXPECT_NEAR(v.y * 10, 200, 40);
+    EXPECT_NEAR(v.x * kScale, 800, 80);
+    EXPECT_NEAR(v.y * kScale, 200, 40);
 
     // Let go, it flies on towards the right wall rather than stopping where it was let go.
     const double xAtRelease = PointOf(button, 50, 13).X;
@@ -209,10 +210,10 @@ TEST_P(HandOutside, WidgetStaysInsideTheWalls) {
     }
     // The hand itself stays within the walls, not only the widget they stop.
     const b2Vec2 target = static_cast<const b2MouseJoint*>(World().GetJointList())->GetTarget();
-    EXPECT_GE(target.x * 10 + 400, 0.0f);
-    EXPECT_LE(target.x * 10 + 400, 800.0f);
-    EXPECT_GE(300 - target.y * 10, 0.0f);
-    EXPECT_LE(300 - target.y * 10, 600.0f);
+    EXPECT_GE(target.x * kScale + 400, 0.0f);
+    EXPECT_LE(target.x * kScale + 400, 800.0f);
+    EXPECT_GE(300 - target.y * kScale, 0.0f);
+    EXPECT_LE(300 - target.y * kScale, 600.0f);
     for (const auto& w : rig.Widgets())
         EXPECT_TRUE(IsFinite(*BodyOf(*w)));
 }

@@ -2,6 +2,7 @@
 // does with plain proxies, and frames in which no widget changed render no widget again. With
 // caching off, a widget paints exactly as in a plain proxy: the reference for all of this.
 #include "TCachedProxyWidget.h"
+#include "FormProbes.h"
 #include "TFormFixture.h"
 #include "TurnedPose.h"
 

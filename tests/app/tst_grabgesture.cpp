@@ -1,7 +1,10 @@
 // The hand on the window: a small drag is a click, a long drag picks the widget up and throws it;
 // the widgets' own presses, clicks and menus stay as they were; rebuilds, freezing and closing
 // during a grab; the cursors.
+#include "BodyProbes.h"
+#include "FormProbes.h"
 #include "THandFixture.h"
+#include "TPopupCatcher.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -20,8 +23,7 @@ enum class TOutcome { Toggles, Clicks, OpensMenu };
 
 // The world point (m) under a window point of a window whose view shows the scene unmoved.
 b2Vec2 WorldPointOf(const TFmxPhysicsDemo& demo, QPointF p) {
-    return b2Vec2(static_cast<float>((p.x() - demo.GetScreenWidth() / 2) / 10),
-                  static_cast<float>((demo.GetScreenHeight() / 2 - p.y()) / 10));
+    return WorldPointOf(p, demo.GetScreenWidth(), demo.GetScreenHeight());
 }
 
 Qt::CursorShape OverrideShape() {

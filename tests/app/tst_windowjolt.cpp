@@ -1,5 +1,7 @@
 // Moving the window on the screen jolts the widgets: a change of the window's velocity between
 // ticks is taken off every body's; a steady move, and a move while frozen, do nothing.
+#include "BodyProbes.h"
+#include "FormProbes.h"
 #include "TFormFixture.h"
 
 namespace {
