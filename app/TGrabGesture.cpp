@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QTransform>
+
+#include <algorithm>
 
 namespace {
 /// Tells of every key event of the application, before its receiver sees it, and lets it pass.
@@ -31,15 +35,79 @@ private:
     std::function<void(const QKeyEvent&)> m_onKey;
 };
 
-// From a point relative to the control's centre, unturned, to the screen (pixels): the widget as
-// the driver places and turns it.
-QTransform ControlToScreen(const TControl& control) {
-    QTransform transform;
-    transform.translate(control.GetPositionX() + control.GetWidth() / 2.0,
-                        control.GetPositionY() + control.GetHeight() / 2.0);
-    transform.rotate(control.GetRotationAngle());
-    return transform;
+// `event` as if it had happened at the point `at` of `viewport`.
+std::unique_ptr<QMouseEvent> MouseEventAt(const QMouseEvent& event, const QWidget& viewport,
+                                          QPoint at) {
+    auto moved = std::make_unique<QMouseEvent>(
+        event.type(), QPointF(at), QPointF(viewport.mapTo(viewport.window(), at)),
+        QPointF(viewport.mapToGlobal(at)), event.button(), event.buttons(), event.modifiers(),
+        event.pointingDevice());
+    moved->setTimestamp(event.timestamp());
+    return moved;
 }
+
+// Qt's rule for the focus a press from the window system gives (QApplication applies it before
+// delivering such a press, not a press the program sends), for the widget embedded in `item`
+// pressed at `local` (the item's coordinates, which are the embedded widget's): the first
+// enabled widget, from the one under the point up to the embedded one, that takes the focus by a
+// click gets it, unless one on the way has it already.
+void GiveClickFocus(QGraphicsObject& item, QPointF local) {
+    const auto* proxy = qobject_cast<const QGraphicsProxyWidget*>(&item);
+    QWidget* embedded = proxy ? proxy->widget() : nullptr;
+    if (!embedded)
+        return;
+    QPoint at = local.toPoint();
+    QWidget* widget = embedded->childAt(at);
+    if (widget)
+        at = widget->mapFrom(embedded, at);
+    else
+        widget = embedded;
+    for (;;) {
+        const QWidget* focusProxy = widget->focusProxy() ? widget->focusProxy() : widget;
+        const bool takesClickFocus = (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+                                     (focusProxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+        if (widget->isEnabled() && widget->rect().contains(at) && takesClickFocus) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget == embedded || focusProxy->hasFocus())
+            return;
+        at += widget->pos();
+        widget = widget->parentWidget();
+    }
+}
+
+// While it lives, stacks an item's top-level item above all the items at a viewport point, if
+// another one covers the item there: the scene gives a press or a menu to the topmost item.
+class TStackedOnTop {
+public:
+    TStackedOnTop(const QGraphicsView& view, QGraphicsObject& item, QPoint at) {
+        const QList<QGraphicsItem*> items = view.items(at);
+        if (items.isEmpty() || items.first() == &item || item.isAncestorOf(items.first()))
+            return;
+        m_item = item.topLevelItem()->toGraphicsObject();
+        if (!m_item)
+            return;
+        qreal highest = m_item->zValue();
+        for (const QGraphicsItem* other : items)
+            highest = std::max(highest, other->topLevelItem()->zValue());
+        m_z = m_item->zValue();
+        m_lifted = highest + 1;
+        m_item->setZValue(m_lifted);
+    }
+    ~TStackedOnTop() {
+        // Unless something else restacked it meanwhile (a combo box's list lifts its combo).
+        if (m_item && m_item->zValue() == m_lifted)
+            m_item->setZValue(m_z);
+    }
+    TStackedOnTop(const TStackedOnTop&) = delete;
+    TStackedOnTop& operator=(const TStackedOnTop&) = delete;
+
+private:
+    QPointer<QGraphicsObject> m_item; // may go while a menu's event loop runs
+    qreal m_z = 0.0;
+    qreal m_lifted = 0.0;
+};
 
 // A right press, or a Ctrl + left one, with no other button down: a press during another
 // button's drag belongs to that drag.
@@ -118,16 +186,20 @@ bool TGrabGesture::mousePress(const QMouseEvent& event) {
     }
     TFmxPhysicsDemo* demo = m_currentDemo();
     TControl* control = nullptr;
+    QGraphicsObject* item = nullptr;
     if (IsGesturePress(event) && demo && demo->GetIsRunning())
         control = m_controlAt(event.position().toPoint());
-    if (!control) {
+    if (QGraphicsItem* top = control ? m_view.itemAt(event.position().toPoint()) : nullptr)
+        item = top->toGraphicsObject();
+    if (!item) {
         updateCursor();
         return false;
     }
     m_state = TState::HeldBack;
     m_button = event.button();
     m_control = control;
-    m_pressedOnControl = ControlToScreen(*control).inverted().map(scenePoint(event.position()));
+    m_item = item;
+    m_pressedOnItem = item->mapFromScene(scenePoint(event.position()));
     m_press.reset(event.clone());
     m_menu.reset();
     updateCursor();
@@ -158,15 +230,18 @@ bool TGrabGesture::mouseMove(const QMouseEvent& event) {
 }
 
 void TGrabGesture::startGrab() {
-    // The point pressed on the widget, where the widget is now: it may have fallen on since, or
-    // been dealt elsewhere by a reset.
-    const QPointF pressed = ControlToScreen(*m_control).map(m_pressedOnControl);
     m_state = TState::Grabbing;
     m_press.reset();
     m_menu.reset();
-    // A demo rebuilt or stopped since the press refuses: the gesture still owns the button.
-    if (TFmxPhysicsDemo* demo = m_currentDemo())
-        demo->Grab(*m_control, static_cast<float>(pressed.x()), static_cast<float>(pressed.y()));
+    // A widget deleted since the press, or a demo rebuilt or stopped since, holds nothing: the
+    // gesture still owns the button.
+    TFmxPhysicsDemo* demo = m_currentDemo();
+    if (!m_item || !demo)
+        return;
+    // The point pressed on the widget, where the widget is now: it may have fallen on since, or
+    // been dealt elsewhere by a reset.
+    const QPointF pressed = m_item->mapToScene(m_pressedOnItem);
+    demo->Grab(*m_control, static_cast<float>(pressed.x()), static_cast<float>(pressed.y()));
 }
 
 bool TGrabGesture::mouseRelease(const QMouseEvent& event) {
@@ -177,26 +252,39 @@ bool TGrabGesture::mouseRelease(const QMouseEvent& event) {
     if (event.button() != m_button)
         return true;
     if (m_state == TState::Grabbing) {
-        m_state = TState::Idle;
-        m_control = nullptr;
+        abandon(); // the throw: the widget flies on with the velocity it has
         m_eatMenu = true;
-        TFmxPhysicsDemo* demo = m_currentDemo();
-        if (demo && demo->IsGrabbing())
-            demo->Release();
         updateCursor();
         return true;
     }
     // No grab: the widget gets the press, the release and the menu, in that order. The state is
     // idle before anything is sent, since a menu may run an event loop of its own.
-    m_state = TState::Idle;
-    m_control = nullptr;
     const std::unique_ptr<QMouseEvent> press = std::move(m_press);
     const std::unique_ptr<QContextMenuEvent> menu = std::move(m_menu);
-    const std::unique_ptr<QMouseEvent> release(event.clone());
-    if (!replay(*press) || !replay(*release) || (menu && !replay(*menu)))
+    const QPointer<QGraphicsObject> item = m_item;
+    const QPointF pressedOnItem = m_pressedOnItem;
+    abandon();
+    if (item && !replayClick(*item, pressedOnItem, *press, event, menu.get()))
         return true;
     updateCursor();
     return true;
+}
+
+bool TGrabGesture::replayClick(QGraphicsObject& item, QPointF onItem, const QMouseEvent& press,
+                               const QMouseEvent& release, const QContextMenuEvent* menu) {
+    // Where the point pressed lies now, as a whole viewport pixel: the scene finds the items
+    // under a mouse event at the pixel of its screen position.
+    const QPoint at = m_view.viewportTransform().map(item.mapToScene(onItem)).toPoint();
+    const QWidget& viewport = *m_view.viewport();
+    const TStackedOnTop onTop(m_view, item, at);
+    GiveClickFocus(item, onItem);
+    if (!replay(*MouseEventAt(press, viewport, at)) ||
+        !replay(*MouseEventAt(release, viewport, at)))
+        return false;
+    if (!menu)
+        return true;
+    QContextMenuEvent atWidget(menu->reason(), at, viewport.mapToGlobal(at), menu->modifiers());
+    return replay(atWidget);
 }
 
 bool TGrabGesture::contextMenu(const QContextMenuEvent& event) {
@@ -225,6 +313,7 @@ void TGrabGesture::abandon() {
     }
     m_state = TState::Idle;
     m_control = nullptr;
+    m_item = nullptr;
     m_press.reset();
     m_menu.reset();
 }

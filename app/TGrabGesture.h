@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 class QContextMenuEvent;
 class QEvent;
+class QGraphicsObject;
 class QGraphicsView;
 class QMouseEvent;
 class TControl;
@@ -23,8 +25,12 @@ class TFmxPhysicsDemo;
 /// starts a grab, after which the widget gets nothing of that button (no press, no click, no
 /// context menu) until its release; a release before that is no grab, and the press, the
 /// release and any context menu the press asked for are replayed to the view in that order, so
-/// the widget behaves as if the gesture did not exist. Every other press goes straight through,
-/// and so does everything while the demo is stopped.
+/// the widget behaves as if the gesture did not exist. The replay goes to the widget pressed, at
+/// the point of it pressed, wherever the widget has gone meanwhile (fallen on, dealt elsewhere by
+/// a reset, under another widget or the toolbar), through the scene's own delivery: focus by the
+/// widget's focus policy, double clicks and popups come as from any click. A widget covered there
+/// by another item is stacked above it while the replay lasts; one deleted meanwhile gets nothing.
+/// Every other press goes straight through, and so does everything while the demo is stopped.
 ///
 /// Cursors: an open hand over a physics widget while Ctrl is held and the demo runs, a closed
 /// hand while holding one. Both are application override cursors (the view sets its viewport's
@@ -60,6 +66,11 @@ private:
     void startGrab();
     /// Ends whatever the gesture holds without replaying anything: its button's release is lost.
     void abandon();
+    /// Replays a click held back from `item` at `onItem` (item coordinates), where the item stands
+    /// now: the press, then `release`, then any context menu. False if the gesture was destroyed
+    /// meanwhile.
+    bool replayClick(QGraphicsObject& item, QPointF onItem, const QMouseEvent& press,
+                     const QMouseEvent& release, const QContextMenuEvent* menu);
     /// Sends a held-back event to the viewport past this filter. False if the gesture was
     /// destroyed meanwhile (a nested event loop may close the window).
     bool replay(QEvent& event);
@@ -76,7 +87,8 @@ private:
     TState m_state = TState::Idle;
     Qt::MouseButton m_button = Qt::NoButton;   // the gesture's button while not idle
     TControl* m_control = nullptr;             // pressed or held; the window's, not owned
-    QPointF m_pressedOnControl;                // pixels from the control's centre, unturned
+    QPointer<QGraphicsObject> m_item;          // the pressed widget's item in the scene
+    QPointF m_pressedOnItem;                   // the point pressed, in the item's coordinates
     std::unique_ptr<QMouseEvent> m_press;      // held back
     std::unique_ptr<QContextMenuEvent> m_menu; // asked for by the held-back press
     bool m_eatMenu = false;             // a grab just ended: its button's menu is due on release

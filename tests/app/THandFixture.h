@@ -23,12 +23,16 @@ public:
     QWindow* Window() const { return Form->windowHandle(); }
     const TFmxPhysicsDemo& Demo() const { return *Form->GetPhysicsDemo(); }
 
+    /// Where the point `local` (the widget's own pixels) of the physics widget `name` shows, in
+    /// window pixels.
+    QPoint PointOf(const QString& name, QPointF local) const {
+        QWidget* widget = Form->FindComponent(name);
+        const QPoint inViewport = ViewportPointOf(*Form->GetView(), *widget, local);
+        return Form->GetView()->viewport()->mapTo(Form.get(), inViewport);
+    }
     /// Where the centre of the physics widget `name` shows, in window pixels.
     QPoint CentreOf(const QString& name) const {
-        QWidget* widget = Form->FindComponent(name);
-        const QPoint inViewport =
-            ViewportPointOf(*Form->GetView(), *widget, QRectF(widget->rect()).center());
-        return Form->GetView()->viewport()->mapTo(Form.get(), inViewport);
+        return PointOf(name, QRectF(Form->FindComponent(name)->rect()).center());
     }
 
     /// A press, a move or a release at `at` (window pixels, which may lie outside the window),

@@ -5,10 +5,14 @@
 #include "FormProbes.h"
 #include "THandFixture.h"
 #include "TPopupCatcher.h"
+#include "TProxyControl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -19,7 +23,18 @@ constexpr Qt::KeyboardModifiers kNone;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 // What a press and release on a widget did to it.
-enum class TOutcome { Toggles, Clicks, OpensMenu };
+enum class TOutcome { Toggles, Clicks, OpensMenu, OpensList, Nothing };
+
+// Counts the focus-in events of a widget.
+class TFocusSpy final : public QObject {
+public:
+    explicit TFocusSpy(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        FocusIns += event->type() == QEvent::FocusIn;
+        return false;
+    }
+    int FocusIns = 0;
+};
 
 // The world point (m) under a window point of a window whose view shows the scene unmoved.
 b2Vec2 WorldPointOf(const TFmxPhysicsDemo& demo, QPointF p) {
@@ -53,6 +68,12 @@ private slots:
 
     void smallDragIsTheWidgetsOwnClick_data();
     void smallDragIsTheWidgetsOwnClick();
+    void heldBackClickReachesTheFallingWidget_data();
+    void heldBackClickReachesTheFallingWidget();
+    void heldBackDoubleClickSelectsAWord_data();
+    void heldBackDoubleClickSelectsAWord();
+    void heldBackClickFollowsTheWidget_data();
+    void heldBackClickFollowsTheWidget();
     void menuRunInANestedLoop();
     void longDragPicksTheWidgetUp_data();
     void longDragPicksTheWidgetUp();
@@ -114,6 +135,174 @@ void TstGrabGesture::smallDragIsTheWidgetsOwnClick() {
     QCOMPARE(menus.Catch(), outcome == TOutcome::OpensMenu ? 1 : 0);
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(f.Demo().GetIsRunning(), running);
+}
+
+void TstGrabGesture::heldBackClickReachesTheFallingWidget_data() {
+    QTest::addColumn<bool>("falling");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPointF>("at");       // the point pressed, in the widget's own pixels
+    QTest::addColumn<QString>("target");   // the widget, or its child, that the click is for
+    QTest::addColumn<TOutcome>("outcome"); // what the click does to the target
+    QTest::addColumn<bool>("takesFocus");  // the target's focus policy
+    // Stopped, the press goes straight through: what a click does, which the held-back click of a
+    // widget falling at 90 px/s must do too. Every point pressed lies less than 10 px below the
+    // top edge of the target, which falls past it in the 150 ms the button is down.
+    for (const bool falling : {false, true}) {
+        const char* how = falling ? "falling" : "stopped";
+        QTest::addRow("%s: Ctrl+click on the check box toggles it", how)
+            << falling << "CheckBox1" << Qt::LeftButton << kCtrl << QPointF(8, 6) << "CheckBox1"
+            << TOutcome::Toggles << true;
+        QTest::addRow("%s: Ctrl+click on the button clicks it", how)
+            << falling << "Button4" << Qt::LeftButton << kCtrl << QPointF(50, 6) << "Button4"
+            << TOutcome::Clicks << true;
+        QTest::addRow("%s: right click on the edit box opens its menu", how)
+            << falling << "TextBox1" << Qt::RightButton << kNone << QPointF(14, 6) << "TextBox1"
+            << TOutcome::OpensMenu << true;
+        QTest::addRow("%s: Ctrl+click on the edit box", how)
+            << falling << "TextBox1" << Qt::LeftButton << kCtrl << QPointF(14, 6) << "TextBox1"
+            << TOutcome::Nothing << true;
+        QTest::addRow("%s: Ctrl+click on the combo box opens its list", how)
+            << falling << "StringComboBox1" << Qt::LeftButton << kCtrl << QPointF(90, 6)
+            << "StringComboBox1" << TOutcome::OpensList << true;
+        // A tool button in the panel, which takes no focus: a click gives it none.
+        QTest::addRow("%s: Ctrl+click on a tool button of the panel clicks it", how)
+            << falling << "Panel1" << Qt::LeftButton << kCtrl << QPointF(68, 49) << "SpeedButton2"
+            << TOutcome::Clicks << false;
+    }
+}
+
+void TstGrabGesture::heldBackClickReachesTheFallingWidget() {
+    QFETCH(bool, falling);
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPointF, at);
+    QFETCH(QString, target);
+    QFETCH(TOutcome, outcome);
+    QFETCH(bool, takesFocus);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(falling));
+    for (int i = 0; i < 60; ++i) // 0.9 s into the fall: 90 px/s
+        f.Tick();
+    QWidget* widget = f.Form->FindComponent(target);
+    auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    auto* combo = qobject_cast<QComboBox*>(f.Form->FindComponent("StringComboBox1"));
+    auto* clickable = qobject_cast<QAbstractButton*>(widget);
+    QSignalSpy clicks(clickable ? clickable
+                                : qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                      &QAbstractButton::clicked);
+    f.Form->FindComponent("ButtonPhysics")->setFocus();
+    TFocusSpy focus(*widget);
+
+    const QPoint pressed = f.PointOf(name, at);
+    f.Press(button, modifiers, pressed);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    if (falling) { // well past the point pressed
+        const QPoint now = f.PointOf(name, at);
+        QVERIFY2(now.y() - pressed.y() > 12,
+                 qPrintable(QString("fell %1 px").arg(now.y() - pressed.y())));
+    }
+    f.Release(button, modifiers);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(checkBox->isChecked(), outcome != TOutcome::Toggles);
+    QCOMPARE(clicks.count(), outcome == TOutcome::Clicks || outcome == TOutcome::Toggles ? 1 : 0);
+    const QList<QWidget*> popups = VisiblePopups();
+    if (outcome == TOutcome::OpensMenu) {
+        QCOMPARE(popups.size(), 1);
+        QVERIFY(qobject_cast<QMenu*>(popups.first()));
+    } else if (outcome == TOutcome::OpensList) {
+        QCOMPARE(popups, QList<QWidget*>{combo->view()->window()});
+    } else {
+        QCOMPARE(popups, QList<QWidget*>());
+    }
+    for (QWidget* popup : popups)
+        popup->close();
+    QCOMPARE(focus.FocusIns > 0, takesFocus);
+}
+
+void TstGrabGesture::heldBackDoubleClickSelectsAWord_data() {
+    QTest::addColumn<bool>("falling");
+    QTest::newRow("stopped") << false;
+    QTest::newRow("falling") << true;
+}
+
+void TstGrabGesture::heldBackDoubleClickSelectsAWord() {
+    QFETCH(bool, falling);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(falling));
+    for (int i = 0; i < 60; ++i)
+        f.Tick();
+    auto* edit = qobject_cast<QLineEdit*>(f.Form->FindComponent("TextBox1"));
+    // Over "some" of "some text", 3 px above the edit box's bottom edge: the second press, 150 ms
+    // after the first, still finds the edit box there, 15 px lower by then.
+    const QPoint pressed = f.PointOf("TextBox1", QPointF(14, 22));
+    f.Press(Qt::LeftButton, kCtrl, pressed);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    f.Release(Qt::LeftButton, kCtrl);
+    // The second press within the double-click interval of the first, at the same place.
+    f.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, kCtrl, pressed, 100);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    f.Release(Qt::LeftButton, kCtrl);
+
+    QVERIFY(!f.Demo().IsGrabbing());
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QString("some"));
+}
+
+void TstGrabGesture::heldBackClickFollowsTheWidget_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("toggles");
+    // Drawn after the check box, the button covers it: the click goes to the widget pressed all
+    // the same, as a click given to the widget pressed.
+    QTest::newRow("covered by the button") << "covered" << true;
+    // The toolbar is no part of the scene: the click reaches the widget under it.
+    QTest::newRow("under the toolbar") << "toolbar" << true;
+    // Gone, it gets nothing; nor does the button now lying where it was pressed.
+    QTest::newRow("deleted") << "deleted" << false;
+}
+
+void TstGrabGesture::heldBackClickFollowsTheWidget() {
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, toggles);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    const QPointer<QCheckBox> checkBox =
+        qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    QSignalSpy clicks(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                      &QAbstractButton::clicked);
+    TProxyControl* box = ControlNamed(*f.Form, "CheckBox1");
+    TProxyControl* button = ControlNamed(*f.Form, "Button4");
+    const QPoint pressed = f.CentreOf("CheckBox1");
+    f.Press(Qt::LeftButton, kCtrl, pressed);
+
+    // Moved by hand, without a tick after, which would put them back where their bodies are.
+    if (meanwhile == "toolbar") {
+        box->SetPositionY(10);
+        QWidget* toolbar = f.Form->FindComponent("ToolBar1");
+        QVERIFY(toolbar->isAncestorOf(f.Form->childAt(f.CentreOf("CheckBox1"))));
+    } else {
+        button->SetPositionX(static_cast<float>(pressed.x() - 50));
+        button->SetPositionY(static_cast<float>(pressed.y() - 13));
+        if (meanwhile == "deleted")
+            delete &box->Proxy(); // and the check box with it
+    }
+    const qreal z = checkBox ? box->Proxy().zValue() : 0.0;
+    f.Release(Qt::LeftButton, kCtrl);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(checkBox.isNull(), meanwhile == "deleted");
+    if (checkBox) {
+        QCOMPARE(checkBox->isChecked(), !toggles);
+        QCOMPARE(box->Proxy().zValue(), z); // stacked as it was
+    }
 }
 
 void TstGrabGesture::menuRunInANestedLoop() {
@@ -313,10 +502,9 @@ void TstGrabGesture::rebuildDuringTheGesture_data() {
     for (const char* rebuild : {"resize", "Ripristina", "hide and show"}) {
         // Hidden, the window loses the button's release: the press is dropped.
         const bool hidden = QString(rebuild) == "hide and show";
-        // After a reset, the replayed press lands on whatever lies there now.
-        if (QString(rebuild) != "Ripristina")
-            QTest::addRow("%s while a press is held back, then released", rebuild)
-                << rebuild << false << false << (hidden ? 0 : 1) << false;
+        // Also after a reset, which deals the widget elsewhere: the click follows it there.
+        QTest::addRow("%s while a press is held back, then released", rebuild)
+            << rebuild << false << false << (hidden ? 0 : 1) << false;
         // A press held back still holds its widget by the point pressed, wherever it is now.
         QTest::addRow("%s while a press is held back, then started and dragged", rebuild)
             << rebuild << false << true << 0 << !hidden;
