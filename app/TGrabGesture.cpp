@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGraphicsObject>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPointer>
@@ -109,6 +110,15 @@ private:
     qreal m_lifted = 0.0;
 };
 
+// Whether a popup of the scene is open: the menu or the list of an embedded widget, embedded in
+// the scene in its turn, holds the scene's mouse from its opening to its closing.
+bool PopupOpenIn(const QGraphicsView& view) {
+    const QGraphicsScene* scene = view.scene();
+    const QGraphicsItem* grabber = scene ? scene->mouseGrabberItem() : nullptr;
+    return grabber && grabber->isWidget() &&
+           static_cast<const QGraphicsWidget*>(grabber)->windowType() == Qt::Popup;
+}
+
 // A right press, or a Ctrl + left one, with no other button down: a press during another
 // button's drag belongs to that drag.
 bool IsGesturePress(const QMouseEvent& event) {
@@ -143,7 +153,7 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return mousePress(static_cast<const QMouseEvent&>(*event));
+        return mousePress(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseMove:
         return mouseMove(static_cast<const QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
@@ -174,7 +184,7 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool TGrabGesture::mousePress(const QMouseEvent& event) {
+bool TGrabGesture::mousePress(QMouseEvent& event) {
     m_pointer = event.position();
     m_eatMenu = false;
     m_ctrl = event.modifiers().testFlag(Qt::ControlModifier);
@@ -195,10 +205,21 @@ bool TGrabGesture::mousePress(const QMouseEvent& event) {
         updateCursor();
         return false;
     }
+    const bool closesPopup = PopupOpenIn(m_view);
+    if (closesPopup) {
+        // The popup gets the press, as the scene gives it every press while open, and closes.
+        const QPointer<QGraphicsObject> pressed = item;
+        if (!replay(event))
+            return true;
+        event.accept(); // delivered: not to the view's parents as well
+        if (!pressed || PopupOpenIn(m_view))
+            return true; // the press was the popup's, which stays
+    }
     m_state = TState::HeldBack;
     m_button = event.button();
     m_control = control;
     m_item = item;
+    m_pressClosedPopup = closesPopup;
     m_pressedOnItem = item->mapFromScene(scenePoint(event.position()));
     m_press.reset(event.clone());
     m_menu.reset();
@@ -263,8 +284,9 @@ bool TGrabGesture::mouseRelease(const QMouseEvent& event) {
     const std::unique_ptr<QContextMenuEvent> menu = std::move(m_menu);
     const QPointer<QGraphicsObject> item = m_item;
     const QPointF pressedOnItem = m_pressedOnItem;
+    const bool click = !m_pressClosedPopup;
     abandon();
-    if (item && !replayClick(*item, pressedOnItem, *press, event, menu.get()))
+    if (item && click && !replayClick(*item, pressedOnItem, *press, event, menu.get()))
         return true;
     updateCursor();
     return true;
@@ -314,6 +336,7 @@ void TGrabGesture::abandon() {
     m_state = TState::Idle;
     m_control = nullptr;
     m_item = nullptr;
+    m_pressClosedPopup = false;
     m_press.reset();
     m_menu.reset();
 }

@@ -32,6 +32,11 @@ class TFmxPhysicsDemo;
 /// by another item is stacked above it while the replay lasts; one deleted meanwhile gets nothing.
 /// Every other press goes straight through, and so does everything while the demo is stopped.
 ///
+/// A press that starts the gesture while a popup of the scene is open (the menu or the list of an
+/// embedded widget, which grabs the scene's mouse) first does what a press outside a popup does:
+/// the popup gets it and closes, and the press goes no farther. A drag from there still grabs;
+/// a release before that replays nothing.
+///
 /// Cursors: an open hand over a physics widget while Ctrl is held and the demo runs, a closed
 /// hand while holding one. Both are application override cursors (the view sets its viewport's
 /// cursor from the items under the pointer, which would overwrite a cursor set there), pushed
@@ -59,7 +64,7 @@ protected:
 private:
     enum class TState { Idle, HeldBack, Grabbing };
 
-    bool mousePress(const QMouseEvent& event);
+    bool mousePress(QMouseEvent& event);
     bool mouseMove(const QMouseEvent& event);
     bool mouseRelease(const QMouseEvent& event);
     bool contextMenu(const QContextMenuEvent& event);
@@ -91,6 +96,7 @@ private:
     QPointF m_pressedOnItem;                   // the point pressed, in the item's coordinates
     std::unique_ptr<QMouseEvent> m_press;      // held back
     std::unique_ptr<QContextMenuEvent> m_menu; // asked for by the held-back press
+    bool m_pressClosedPopup = false;           // the held-back press closed a popup: it is no click
     bool m_eatMenu = false;             // a grab just ended: its button's menu is due on release
     const QEvent* m_replayed = nullptr; // the event being replayed, let through
 

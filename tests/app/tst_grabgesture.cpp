@@ -74,6 +74,8 @@ private slots:
     void heldBackDoubleClickSelectsAWord();
     void heldBackClickFollowsTheWidget_data();
     void heldBackClickFollowsTheWidget();
+    void gesturePressClosesAnOpenPopup_data();
+    void gesturePressClosesAnOpenPopup();
     void menuRunInANestedLoop();
     void longDragPicksTheWidgetUp_data();
     void longDragPicksTheWidgetUp();
@@ -303,6 +305,78 @@ void TstGrabGesture::heldBackClickFollowsTheWidget() {
         QCOMPARE(checkBox->isChecked(), !toggles);
         QCOMPARE(box->Proxy().zValue(), z); // stacked as it was
     }
+}
+
+void TstGrabGesture::gesturePressClosesAnOpenPopup_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("drag");
+    QTest::addColumn<bool>("grabs");
+    // The popups of embedded widgets are embedded in the scene too: the press reaches the view.
+    // As any press outside a popup, it closes the popup and goes no farther: a drag still grabs,
+    // a click does nothing more.
+    QTest::newRow("edit box's menu; right-drag on the button")
+        << "edit menu"
+        << "Button4" << Qt::RightButton << kNone << true << true;
+    QTest::newRow("edit box's menu; Ctrl+click on the check box")
+        << "edit menu"
+        << "CheckBox1" << Qt::LeftButton << kCtrl << false << false;
+    QTest::newRow("combo box's list; Ctrl+drag on the check box")
+        << "combo list"
+        << "CheckBox1" << Qt::LeftButton << kCtrl << true << true;
+    QTest::newRow("combo box's list; right click on the edit box")
+        << "combo list"
+        << "TextBox1" << Qt::RightButton << kNone << false << false;
+    // A popup of the window itself is a window of its own, which Qt gives every press while it
+    // is open; it closes, and here Qt passes that press on to no one.
+    QTest::newRow("window's menu; right-drag on the button")
+        << "window menu"
+        << "Button4" << Qt::RightButton << kNone << true << false;
+}
+
+void TstGrabGesture::gesturePressClosesAnOpenPopup() {
+    QFETCH(QString, popup);
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, drag);
+    QFETCH(bool, grabs);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(false));
+    auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    QSignalSpy pressed(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                       &QAbstractButton::pressed);
+    QMenu windowMenu(f.Form.get());
+    if (popup == "edit menu") {
+        f.Press(Qt::RightButton, kNone, f.CentreOf("TextBox1"));
+        f.Release(Qt::RightButton);
+    } else if (popup == "combo list") {
+        f.Press(Qt::LeftButton, kNone, f.CentreOf("StringComboBox1"));
+        f.Release(Qt::LeftButton);
+    } else {
+        // The offscreen platform says it cannot give the popup the keyboard.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        windowMenu.addAction("Nothing");
+        windowMenu.popup(f.Form->mapToGlobal(QPoint(600, 450)));
+    }
+    QCOMPARE(VisiblePopups().size(), 1);
+    f.Form->ButtonPhysicsClick();
+
+    f.Press(button, modifiers, f.CentreOf(name));
+    QCOMPARE(VisiblePopups(), QList<QWidget*>());
+    if (drag)
+        f.Drag(QPoint(0, -30), 3, 1, modifiers);
+    QCOMPARE(f.Demo().IsGrabbing(), grabs);
+    if (grabs)
+        QCOMPARE(f.Demo().GetGrabbedControl(), ControlNamed(*f.Form, name));
+    f.Release(button, modifiers);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(VisiblePopups(), QList<QWidget*>());
+    QVERIFY(checkBox->isChecked());
+    QCOMPARE(pressed.count(), 0);
 }
 
 void TstGrabGesture::menuRunInANestedLoop() {
