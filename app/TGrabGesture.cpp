@@ -11,6 +11,7 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTransform>
 
@@ -155,7 +156,7 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
         return mousePress(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseMove:
-        return mouseMove(static_cast<const QMouseEvent&>(*event));
+        return mouseMove(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
         return mouseRelease(static_cast<const QMouseEvent&>(*event));
     case QEvent::ContextMenu:
@@ -178,6 +179,9 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
         abandon();
         m_pointerInside = false;
         updateCursor();
+        return false;
+    case QEvent::CursorChange:
+        viewportCursorChanged();
         return false;
     default:
         return false;
@@ -227,15 +231,24 @@ bool TGrabGesture::mousePress(QMouseEvent& event) {
     return true;
 }
 
-bool TGrabGesture::mouseMove(const QMouseEvent& event) {
+bool TGrabGesture::mouseMove(QMouseEvent& event) {
     m_pointer = event.position();
     m_eatMenu = false;
     m_ctrl = event.modifiers().testFlag(Qt::ControlModifier);
     if (m_state != TState::Idle && !event.buttons().testFlag(m_button))
         abandon(); // released where this view did not see it
     if (m_state == TState::Idle) {
+        if (!m_cursor && !handCursor())
+            return false; // nothing of the hand: the view's alone
+        // The view sets the viewport's cursor from the items under the pointer, and keeps the
+        // one it finds there to put back: it must find the viewport's own. The hand goes back on
+        // top once the view is done.
+        setCursor(std::nullopt);
+        if (!replay(event))
+            return true;
+        event.accept(); // delivered: not to the view's parents as well
         updateCursor();
-        return false;
+        return true;
     }
     if (m_state == TState::HeldBack) {
         const QPointF moved = event.position() - m_press->position();
@@ -356,17 +369,20 @@ QPointF TGrabGesture::scenePoint(const QPointF& viewportPoint) const {
     return m_view.viewportTransform().inverted().map(viewportPoint);
 }
 
-void TGrabGesture::updateCursor() {
+std::optional<Qt::CursorShape> TGrabGesture::handCursor() const {
     TFmxPhysicsDemo* demo = m_currentDemo();
-    std::optional<Qt::CursorShape> shape;
     if (m_state == TState::Grabbing) {
         if (demo && demo->IsGrabbing())
-            shape = Qt::ClosedHandCursor;
+            return Qt::ClosedHandCursor;
     } else if (m_ctrl && m_pointerInside && demo && demo->GetIsRunning() &&
                m_controlAt(m_pointer.toPoint())) {
-        shape = Qt::OpenHandCursor;
+        return Qt::OpenHandCursor;
     }
-    setCursor(shape);
+    return std::nullopt;
+}
+
+void TGrabGesture::updateCursor() {
+    setCursor(handCursor());
 }
 
 void TGrabGesture::updateCursorSoon() {
@@ -382,11 +398,29 @@ void TGrabGesture::updateCursorSoon() {
 void TGrabGesture::setCursor(std::optional<Qt::CursorShape> shape) {
     if (shape == m_cursor)
         return;
-    if (m_cursor && shape)
-        QGuiApplication::changeOverrideCursor(*shape);
-    else if (shape)
-        QGuiApplication::setOverrideCursor(*shape);
+    QWidget& viewport = *m_view.viewport();
+    if (!m_cursor && viewport.testAttribute(Qt::WA_SetCursor))
+        m_viewportCursor = viewport.cursor();
+    else if (!m_cursor)
+        m_viewportCursor.reset();
+    const QScopedValueRollback<bool> setting(m_settingCursor, true);
+    if (shape)
+        viewport.setCursor(*shape);
+    else if (m_viewportCursor)
+        viewport.setCursor(*m_viewportCursor);
     else
-        QGuiApplication::restoreOverrideCursor();
+        viewport.unsetCursor();
     m_cursor = shape;
+}
+
+void TGrabGesture::viewportCursorChanged() {
+    if (!m_cursor || m_settingCursor)
+        return;
+    QWidget& viewport = *m_view.viewport();
+    if (viewport.testAttribute(Qt::WA_SetCursor))
+        m_viewportCursor = viewport.cursor();
+    else
+        m_viewportCursor.reset();
+    const QScopedValueRollback<bool> setting(m_settingCursor, true);
+    viewport.setCursor(*m_cursor);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -38,9 +39,13 @@ class TFmxPhysicsDemo;
 /// a release before that replays nothing.
 ///
 /// Cursors: an open hand over a physics widget while Ctrl is held and the demo runs, a closed
-/// hand while holding one. Both are application override cursors (the view sets its viewport's
-/// cursor from the items under the pointer, which would overwrite a cursor set there), pushed
-/// and popped in pairs; destroying the gesture pops what it pushed.
+/// hand while holding one, shown on the view's viewport; the application's override cursors are
+/// left to others. The view sets its viewport's cursor from the items under the pointer, and keeps
+/// the cursor it finds there to put back where no item has one: the gesture lets the view see the
+/// viewport's own cursor at every move, and puts the hand back on top after the view's handling.
+/// A cursor set on the viewport while the hand shows (by the view, or by anyone) is what the
+/// viewport shows once the hand goes; without one, it shows what it had before. Destroying the
+/// gesture takes its hand away.
 ///
 /// The demo is asked for afresh at every event (the window replaces it on every rebuild) and
 /// may be null. A rebuild or a stop during a grab ends the hold; the gesture keeps the button
@@ -65,7 +70,7 @@ private:
     enum class TState { Idle, HeldBack, Grabbing };
 
     bool mousePress(QMouseEvent& event);
-    bool mouseMove(const QMouseEvent& event);
+    bool mouseMove(QMouseEvent& event);
     bool mouseRelease(const QMouseEvent& event);
     bool contextMenu(const QContextMenuEvent& event);
     void startGrab();
@@ -81,9 +86,14 @@ private:
     bool replay(QEvent& event);
     /// The screen point of the demo (scene pixels) under a viewport point.
     QPointF scenePoint(const QPointF& viewportPoint) const;
+    /// The hand's cursor due now, if any.
+    std::optional<Qt::CursorShape> handCursor() const;
     void updateCursor();
     void updateCursorSoon();
+    /// Shows `shape` on the viewport, or what the viewport had under the hand if none.
     void setCursor(std::optional<Qt::CursorShape> shape);
+    /// Someone set the viewport's cursor: while the hand shows, that is what it shows afterwards.
+    void viewportCursorChanged();
 
     QGraphicsView& m_view; // not owned
     TCurrentDemo m_currentDemo;
@@ -104,5 +114,7 @@ private:
     bool m_pointerInside = false;
     bool m_ctrl = false;
     bool m_cursorUpdateQueued = false;
-    std::optional<Qt::CursorShape> m_cursor; // the override cursor pushed, if any
+    std::optional<Qt::CursorShape> m_cursor; // the hand's cursor shown, if any
+    std::optional<QCursor> m_viewportCursor; // the viewport's own under the hand; none: unset
+    bool m_settingCursor = false;            // the viewport's cursor changes by the gesture
 };

@@ -41,9 +41,17 @@ b2Vec2 WorldPointOf(const TFmxPhysicsDemo& demo, QPointF p) {
     return WorldPointOf(p, demo.GetScreenWidth(), demo.GetScreenHeight());
 }
 
-Qt::CursorShape OverrideShape() {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor ? cursor->shape() : Qt::CustomCursor; // CustomCursor: none set
+// What HandShape gives where the viewport shows neither of the hand's cursors.
+constexpr Qt::CursorShape kNoHand = Qt::ArrowCursor;
+
+Qt::CursorShape ViewportShape(const THandFixture& f) {
+    return f.Form->GetView()->viewport()->cursor().shape();
+}
+
+// The hand's cursor that the view's viewport shows: the open or the closed hand, or kNoHand.
+Qt::CursorShape HandShape(const THandFixture& f) {
+    const Qt::CursorShape shape = ViewportShape(f);
+    return shape == Qt::OpenHandCursor || shape == Qt::ClosedHandCursor ? shape : kNoHand;
 }
 
 // A grab of `name` with `button`: pressed at its centre and dragged 30 px up in 3 moves, a tick
@@ -62,7 +70,7 @@ class TstGrabGesture : public QObject {
 private slots:
     void init() { FailOnAnyWarning(); }
     void cleanup() {
-        // Every path pops the cursors it pushed.
+        // The hand shows its cursors on the view's viewport, never on the application's stack.
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
@@ -89,6 +97,7 @@ private slots:
     void pointerOutsideKeepsTheHandInsideTheWalls_data();
     void pointerOutsideKeepsTheHandInsideTheWalls();
     void cursors();
+    void cursorsOfOthersStay();
     void closingDuringAGrab();
 };
 
@@ -442,7 +451,7 @@ void TstGrabGesture::longDragPicksTheWidgetUp() {
 
     GrabAndLift(f, name, button, modifiers);
     QCOMPARE(f.Demo().GetGrabbedControl(), control);
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
     // Held where it was pressed: the joint's anchor on the body is the pressed point.
     const b2MouseJoint* joint = HandJoint(f.Demo());
     QVERIFY(joint);
@@ -460,9 +469,9 @@ void TstGrabGesture::longDragPicksTheWidgetUp() {
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(HandJoint(f.Demo()), nullptr);
     // Let go over the widget, with Ctrl still down: the open hand, ready for the next grab.
-    QCOMPARE(OverrideShape(), modifiers ? Qt::OpenHandCursor : Qt::CustomCursor);
+    QCOMPARE(HandShape(f), modifiers ? Qt::OpenHandCursor : kNoHand);
     f.MoveTo(f.Pointer() + QPoint(1, 0));
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     // The widget got nothing of it: no press, no toggle, no menu.
     QCoreApplication::processEvents();
     QCOMPARE(menus.Catch(), 0);
@@ -518,7 +527,7 @@ void TstGrabGesture::nothingIsGrabbedWhileStopped() {
     f.Drag(QPoint(0, -80), 8);
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(HandJoint(f.Demo()), nullptr);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     f.Release(button, modifiers);
     QCOMPARE(button4->GetPositionY(), y);
 }
@@ -557,7 +566,7 @@ void TstGrabGesture::freezingDuringAGrabEndsIt() {
     QVERIFY(!f.Demo().GetIsRunning());
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(HandJoint(f.Demo()), nullptr);
-    QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+    QTRY_COMPARE(HandShape(f), kNoHand);
 
     // The button is still the hand's: moving and releasing it reach no widget.
     f.Drag(QPoint(-30, 0), 3);
@@ -618,7 +627,7 @@ void TstGrabGesture::rebuildDuringTheGesture() {
     QCoreApplication::processEvents();
     QVERIFY(f.DemosBuilt() > demos);
     QVERIFY(!f.Demo().IsGrabbing());
-    QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+    QTRY_COMPARE(HandShape(f), kNoHand);
 
     if (dragAfter) {
         f.Form->ButtonPhysicsClick();
@@ -671,42 +680,105 @@ void TstGrabGesture::cursors() {
     // Ctrl pressed and released while the pointer rests, with the focus in the scene or on the
     // toolbar: an open hand over a widget, also over the edit box's I-beam.
     f.MoveTo(edit);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     for (QWidget* focus : {view, oops}) {
         QTest::keyPress(focus, Qt::Key_Control, kCtrl);
-        QTRY_COMPARE(OverrideShape(), Qt::OpenHandCursor);
+        QTRY_COMPARE(HandShape(f), Qt::OpenHandCursor);
         QTest::keyRelease(focus, Qt::Key_Control, kNone);
-        QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+        QTRY_COMPARE(HandShape(f), kNoHand);
     }
     // Over the background, none; back over a widget, the open hand again.
     QTest::keyPress(view, Qt::Key_Control, kCtrl);
     f.MoveTo(background, kCtrl);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     f.MoveTo(edit, kCtrl);
-    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    QCOMPARE(HandShape(f), Qt::OpenHandCursor);
 
     // Holding: closed, also off the window; let go with Ctrl still down, over the widget held
     // there: open.
     f.Press(Qt::LeftButton, kCtrl, edit);
     f.MoveTo(edit + QPoint(0, 40), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
     f.MoveTo(QPoint(-50, 300), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
     f.MoveTo(edit + QPoint(0, 40), kCtrl);
     for (int i = 0; i < 60; ++i)
         f.Tick();
     f.Release(Qt::LeftButton, kCtrl);
-    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    QCOMPARE(HandShape(f), Qt::OpenHandCursor);
 
     // Over the toolbar, or frozen: none.
     f.MoveTo(QPoint(300, 20), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     f.MoveTo(f.CentreOf("TextBox1"), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    QCOMPARE(HandShape(f), Qt::OpenHandCursor);
     f.Form->ButtonPhysicsClick();
     f.MoveTo(f.CentreOf("TextBox1") + QPoint(1, 0), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     QTest::keyRelease(view, Qt::Key_Control, kNone);
+
+    // The hand gone, the widgets' own cursors are back: the edit box's I-beam, the arrow over
+    // the background.
+    f.Form->ButtonPhysicsClick();
+    QTest::keyPress(view, Qt::Key_Control, kCtrl);
+    f.MoveTo(f.CentreOf("TextBox1"), kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::OpenHandCursor);
+    QTest::keyRelease(view, Qt::Key_Control, kNone);
+    QTRY_COMPARE(ViewportShape(f), Qt::IBeamCursor);
+    f.MoveTo(background);
+    QCOMPARE(ViewportShape(f), Qt::ArrowCursor);
+}
+
+void TstGrabGesture::cursorsOfOthersStay() {
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    QWidget* viewport = f.Form->GetView()->viewport();
+    const QPoint edit = f.CentreOf("TextBox1");
+
+    // Ctrl held from the check box, which has no cursor of its own, onto the edit box and off to
+    // the background: the view keeps the arrow it found first to put back, not the hand.
+    QTest::keyPress(viewport, Qt::Key_Control, kCtrl);
+    f.MoveTo(f.CentreOf("CheckBox1"), kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::OpenHandCursor);
+    f.MoveTo(edit, kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::OpenHandCursor);
+    f.MoveTo(QPoint(700, 500), kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::ArrowCursor);
+    QTest::keyRelease(viewport, Qt::Key_Control, kNone);
+
+    // A grab of the edit box, pressed and dragged 30 px down (up would take it under the
+    // toolbar): after the release, what the viewport showed before the grab.
+    const auto grabEdit = [&f] {
+        f.MoveTo(f.CentreOf("TextBox1"));
+        QCOMPARE(ViewportShape(f), Qt::IBeamCursor);
+        f.Press(Qt::RightButton, kNone, f.Pointer());
+        f.Drag(QPoint(0, 30), 3);
+        QVERIFY(f.Demo().IsGrabbing());
+        QCOMPARE(ViewportShape(f), Qt::ClosedHandCursor);
+    };
+    grabEdit();
+    if (QTest::currentTestFailed())
+        return;
+    f.Release(Qt::RightButton);
+    QCOMPARE(ViewportShape(f), Qt::IBeamCursor);
+
+    // Someone pushes a wait cursor on the application's stack during a grab, and sets the
+    // viewport's own cursor: the closed hand stays on the viewport meanwhile. After the release
+    // the wait cursor is still on the stack, and the viewport shows what was set on it.
+    grabEdit();
+    if (QTest::currentTestFailed())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    viewport->setCursor(Qt::CrossCursor);
+    QCOMPARE(ViewportShape(f), Qt::ClosedHandCursor);
+    f.Drag(QPoint(30, 0), 3);
+    f.Release(Qt::RightButton);
+    const QCursor* pushed = QGuiApplication::overrideCursor();
+    const Qt::CursorShape pushedShape = pushed ? pushed->shape() : kNoHand;
+    QGuiApplication::restoreOverrideCursor();
+    QCOMPARE(pushedShape, Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(ViewportShape(f), Qt::CrossCursor);
 }
 
 void TstGrabGesture::closingDuringAGrab() {
@@ -716,13 +788,12 @@ void TstGrabGesture::closingDuringAGrab() {
     QVERIFY(f.ShowAndStart());
     GrabAndLift(f, "Panel1", Qt::RightButton, kNone);
     QVERIFY(f.Demo().IsGrabbing());
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
 
     const QPointer<TFormFmxPhysics> form = f.Form.release();
     QVERIFY(form->close());
     QTRY_VERIFY(form.isNull());
     QCOMPARE(*f.AliveTimers, 0);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
 }
 
 QTEST_MAIN(TstGrabGesture)
