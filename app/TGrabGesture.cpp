@@ -1,6 +1,7 @@
 #include "TGrabGesture.h"
 
 #include "TControl.h"
+#include "TKeyWatch.h"
 #include "uFmxPhysicsDemo.h"
 
 #include <QApplication>
@@ -18,25 +19,6 @@
 #include <algorithm>
 
 namespace {
-/// Tells of every key event of the application, before its receiver sees it, and lets it pass.
-class TKeyWatch final : public QObject {
-public:
-    TKeyWatch(QObject* parent, std::function<void(const QKeyEvent&)> onKey)
-        : QObject(parent), m_onKey(std::move(onKey)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            m_onKey(static_cast<const QKeyEvent&>(*event));
-        return false;
-    }
-
-private:
-    std::function<void(const QKeyEvent&)> m_onKey;
-};
-
 // `event` as if it had happened at the point `at` of `viewport`.
 std::unique_ptr<QMouseEvent> MouseEventAt(const QMouseEvent& event, const QWidget& viewport,
                                           QPoint at) {
