@@ -273,14 +273,17 @@ bool TGrabGesture::mouseRelease(const QMouseEvent& event) {
         updateCursor();
         return true;
     }
-    // No grab: the widget gets the press, the release and the menu, in that order. The state is
-    // idle before anything is sent, since a menu may run an event loop of its own.
+    // No grab. A press that closed a popup goes no farther, nor does a menu asked for on its
+    // release. Any other is a click: the widget gets the press, the release and the menu, in that
+    // order. The state is idle before anything is sent, since a menu may run an event loop of
+    // its own.
     const std::unique_ptr<QMouseEvent> press = std::move(m_press);
     const std::unique_ptr<QContextMenuEvent> menu = std::move(m_menu);
     const QPointer<QGraphicsObject> item = m_item;
     const QPointF pressedOnItem = m_pressedOnItem;
     const bool click = !m_pressClosedPopup;
     abandon();
+    m_eatMenu = !click;
     if (item && click && !replayClick(*item, pressedOnItem, *press, event, menu.get()))
         return true;
     updateCursor();

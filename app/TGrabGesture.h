@@ -107,7 +107,7 @@ private:
     std::unique_ptr<QMouseEvent> m_press;      // held back
     std::unique_ptr<QContextMenuEvent> m_menu; // asked for by the held-back press
     bool m_pressClosedPopup = false;           // the held-back press closed a popup: it is no click
-    bool m_eatMenu = false;             // a grab just ended: its button's menu is due on release
+    bool m_eatMenu = false; // a release that was no click: a menu it asks for is no one's
     const QEvent* m_replayed = nullptr; // the event being replayed, let through
 
     QPointF m_pointer; // last place of the pointer, viewport pixels
