@@ -1,6 +1,7 @@
 // The hand on the window: a small drag is a click, a long drag picks the widget up and throws it;
-// the widgets' own presses, clicks and menus stay as they were; rebuilds, freezing and closing
-// during a grab; the cursors.
+// the widgets' own presses, clicks, focus and menus stay as they were, wherever the widget goes
+// while the button is down; a press closes an open popup; rebuilds, freezing and closing during a
+// grab; the cursors, and those of others.
 #include "BodyProbes.h"
 #include "FormProbes.h"
 #include "THandFixture.h"
@@ -171,7 +172,7 @@ void TstGrabGesture::heldBackClickReachesTheFallingWidget_data() {
         QTest::addRow("%s: right click on the edit box opens its menu", how)
             << falling << "TextBox1" << Qt::RightButton << kNone << QPointF(14, 6) << "TextBox1"
             << TOutcome::OpensMenu << true;
-        QTest::addRow("%s: Ctrl+click on the edit box", how)
+        QTest::addRow("%s: Ctrl+click on the edit box focuses it", how)
             << falling << "TextBox1" << Qt::LeftButton << kCtrl << QPointF(14, 6) << "TextBox1"
             << TOutcome::Nothing << true;
         QTest::addRow("%s: Ctrl+click on the combo box opens its list", how)
