@@ -2,6 +2,8 @@
 // every body's; a steady move, and a move while frozen, do nothing. The window is moved with
 // QWidget::move, whose Move events reach the program between the ticks, at a window manager's
 // rate rather than the tick's.
+#include "BodyProbes.h"
+#include "FormProbes.h"
 #include "TFormFixture.h"
 
 #include <cstdint>
