@@ -2,23 +2,75 @@
 
 #include <QCoreApplication>
 
-#include <cstdlib>
-
 namespace {
 
-/// The options that QGuiApplication, QApplication and the X11 platform plugin take off the
-/// command line themselves, those followed by a value...
-constexpr const char* kQtOptionsWithValue[] = {"platform",      "platformpluginpath",
-                                               "platformtheme", "plugin",
-                                               "qmljsdebugger", "qwindowgeometry",
-                                               "geometry",      "qwindowtitle",
-                                               "title",         "qwindowicon",
-                                               "icon",          "session",
-                                               "display",       "name",
-                                               "visual",        "style",
-                                               "stylesheet"};
-/// ...and those without.
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
+/// One of the options that QGuiApplication, QApplication and the xcb platform plugin take off
+/// the command line themselves: its name, the name of its value (none for a flag) and what it
+/// does, for --help-all.
+struct TQtOption {
+    const char* Name;
+    const char* ValueName;
+    const char* Description;
+};
+
+const TQtOption kQtOptions[] = {
+    {"platform", "name",
+     "The platform plugin to open the window with (xcb, wayland, offscreen, ...; "
+     "name:arguments), or a list of them separated by ';', tried in order. Overrides "
+     "QT_QPA_PLATFORM."},
+    {"platformpluginpath", "folder", "Another folder to look for platform plugins in."},
+    {"platformtheme", "name", "The platform theme, for dialogs and icons (gtk3, ...)."},
+    {"plugin", "name", "Loads an input plugin (evdevtouch, tuiotouch, ...)."},
+    {"display", "name", "The X display to open (xcb), instead of DISPLAY."},
+    {"qwindowgeometry", "WxH+X+Y", "The window's size and place."},
+    {"geometry", "WxH+X+Y", "As --qwindowgeometry, on X11 only."},
+    {"qwindowtitle", "title", "The window's title."},
+    {"title", "title", "As --qwindowtitle, on X11 only."},
+    {"qwindowicon", "file", "The window's icon."},
+    {"icon", "file", "As --qwindowicon, on X11 only."},
+    {"name", "name", "The program's resource name, as X window managers see it (xcb)."},
+    {"visual", "id", "The X visual to draw with (xcb)."},
+    {"nograb", nullptr, "Never grabs the mouse or the keyboard (xcb)."},
+    {"dograb", nullptr, "Grabs them even under a debugger (xcb, Qt's debug builds)."},
+    {"style", "name", "The widget style (fusion, windows, ...)."},
+    {"stylesheet", "file", "A style sheet for every widget."},
+    {"reverse", nullptr, "Lays the window out right to left."},
+    {"session", "id", "The session to restore, as the session manager gives it."},
+    {"widgetcount", nullptr, "At exit, prints how many widgets were left and the most at once."},
+    {"testability", nullptr, "Loads Qt's testability plugin, for UI-testing tools."},
+};
+
+/// The program's options, and Qt's: hidden from the help unless `withQtOptions`.
+void addOptions(QCommandLineParser& parser, bool withQtOptions) {
+    // Qt's options start with one dash, as do -h and -v: read "-word" as one option, not as
+    // letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TCommandLine",
+        "Turns the widgets of a window into rigid bodies that fall, tumble and come to rest.\n"
+        "It has no options of its own; Qt's work as usual (-platform NAME, -display NAME,\n"
+        "-style NAME, -reverse, ...; one dash or two, NAME after a space or '='),\n"
+        "and --help-all lists them."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    for (const TQtOption& qtOption : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.Name),
+                                  QCoreApplication::translate("TCommandLine", qtOption.Description),
+                                  QString::fromLatin1(qtOption.ValueName));
+        if (!withQtOptions)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+/// Whether `name` is one of Qt's options that takes a value.
+bool takesValue(const QString& name) {
+    for (const TQtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.Name))
+            return option.ValueName != nullptr;
+    }
+    return false;
+}
 
 /// Qt's sentence ("Unknown option 'x'.") as a clause of the program's one error line.
 QString asClause(QString message) {
@@ -32,26 +84,7 @@ QString asClause(QString message) {
 } // namespace
 
 TCommandLine::TCommandLine(const QStringList& arguments) : FArguments(arguments) {
-    // Qt's options start with one dash, as do -h and -v: read "-word" as one option, not as
-    // letters.
-    FParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    FParser.setApplicationDescription(QCoreApplication::translate(
-        "TCommandLine",
-        "Turns the widgets of a window into rigid bodies that fall, tumble and "
-        "come to rest.\nIt has no options of its own; Qt's work as usual (-platform NAME, "
-        "-display NAME,\n-style NAME, -reverse, ...)."));
-    FParser.addHelpOption();
-    FParser.addVersionOption();
-    const auto addQtOption = [this](const char* name, const QString& valueName) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        FParser.addOption(option);
-    };
-    for (const char* name : kQtOptionsWithValue)
-        addQtOption(name, QStringLiteral("value"));
-    for (const char* name : kQtFlags)
-        addQtOption(name, QString());
-
+    addOptions(FParser, false);
     if (!FParser.parse(arguments)) {
         FAction = TAction::Reject;
         FError = asClause(FParser.errorText());
@@ -65,18 +98,32 @@ TCommandLine::TCommandLine(const QStringList& arguments) : FArguments(arguments)
     }
 }
 
-QString TCommandLine::platform() const {
-    return FParser.value(QStringLiteral("platform"));
+std::optional<QString> TCommandLine::qtValue(const QString& name) const {
+    if (!FParser.isSet(name))
+        return std::nullopt;
+    return FParser.value(name);
 }
 
-QString TCommandLine::display() const {
-    return FParser.value(QStringLiteral("display"));
+QStringList TCommandLine::qtArguments() const {
+    QStringList result = {FArguments.value(0)};
+    // The parser gives the names in the order given, and each option's values in that order
+    // too.
+    QHash<QString, int> valuesTaken;
+    for (const QString& name : FParser.optionNames()) {
+        result << QLatin1Char('-') + name;
+        if (takesValue(name))
+            result << FParser.values(name).value(valuesTaken[name]++);
+    }
+    return result;
 }
 
-void TCommandLine::showAndExit() {
-    Q_ASSERT(FAction == TAction::ShowHelp || FAction == TAction::ShowVersion);
-    // The parser answers --version, --help and --help-all itself and exits; it returns only when
-    // none was given.
-    FParser.process(FArguments);
-    std::exit(EXIT_SUCCESS);
+QString TCommandLine::text() const {
+    if (FAction == TAction::ShowVersion)
+        return QCoreApplication::applicationName() + QLatin1Char(' ') +
+               QCoreApplication::applicationVersion() + QLatin1Char('\n');
+    if (!FParser.isSet(QStringLiteral("help-all")))
+        return FParser.helpText();
+    QCommandLineParser all;
+    addOptions(all, true);
+    return all.helpText();
 }

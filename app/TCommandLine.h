@@ -4,19 +4,23 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 /// What the program's arguments ask of it, decided before any QApplication exists, so that the
 /// answers below need no display.
 ///
-/// The program has no options of its own; as a packaged program it answers --help (-h,
-/// --help-all) and --version (-v). Qt's own options (-platform NAME, -display NAME, -style NAME,
-/// -reverse, ...; one dash or two) are stepped over with their values and left for QApplication
-/// to read. Anything else, an unknown option or a plain argument, is rejected.
+/// The program has no options of its own; as a packaged program it answers --help (-h),
+/// --help-all and --version (-v). It takes Qt's own options (-platform NAME, -display NAME,
+/// -style NAME, -reverse, ...; --help-all lists them), with one dash or two and the value after
+/// a space or after '='. Qt itself reads most of them only as "-name value", so qtArguments()
+/// gives them back in that form, for QApplication. Anything else, an unknown option or a plain
+/// argument, is rejected.
 class TCommandLine final {
 public:
     enum class TAction {
         Run,         ///< start the program
-        ShowHelp,    ///< print help (Qt's options too for --help-all), exit 0
-        ShowVersion, ///< print "velmora VERSION", exit 0
+        ShowHelp,    ///< print text() (Qt's options too for --help-all), exit 0
+        ShowVersion, ///< print text(), "velmora VERSION", exit 0
         Reject,      ///< print error() on one line, exit 2
     };
 
@@ -26,15 +30,16 @@ public:
     TAction action() const { return FAction; }
     /// Why the arguments were rejected, one line without a final period; empty unless Reject.
     QString error() const { return FError; }
-    /// The platform named by -platform; empty if none was.
-    QString platform() const;
-    /// The X display named by -display; empty if none was.
-    QString display() const;
-
-    /// Prints the help or the version as Qt's parser does, to stdout, and exits with status 0.
-    /// Only for ShowHelp and ShowVersion; needs a QCoreApplication, which names the program in
-    /// the help's usage line.
-    [[noreturn]] void showAndExit();
+    /// The value of Qt's option `name` ("platform", "display", ...; no dashes) as Qt will read
+    /// it: the last one given, possibly empty; none if the option was not given.
+    std::optional<QString> qtValue(const QString& name) const;
+    /// The arguments to construct QApplication with: the program's path, then Qt's options in
+    /// the order given, each as "-name" and, for an option with a value, the value as the next
+    /// argument, the one form Qt reads for every option. Only for Run.
+    QStringList qtArguments() const;
+    /// The help, or the version, for ShowHelp and ShowVersion, ending in a newline. Needs a
+    /// QCoreApplication, which names the program in the help's usage line.
+    QString text() const;
 
 private:
     QCommandLineParser FParser;

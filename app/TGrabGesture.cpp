@@ -1,44 +1,105 @@
 #include "TGrabGesture.h"
 
 #include "TControl.h"
+#include "TKeyWatch.h"
 #include "uFmxPhysicsDemo.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsObject>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTransform>
 
-namespace {
-/// Tells of every key event of the application, before its receiver sees it, and lets it pass.
-class TKeyWatch final : public QObject {
-public:
-    TKeyWatch(QObject* parent, std::function<void(const QKeyEvent&)> onKey)
-        : QObject(parent), m_onKey(std::move(onKey)) {
-        qApp->installEventFilter(this);
-    }
+#include <algorithm>
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-            m_onKey(static_cast<const QKeyEvent&>(*event));
-        return false;
+namespace {
+// `event` as if it had happened at the point `at` of `viewport`.
+std::unique_ptr<QMouseEvent> MouseEventAt(const QMouseEvent& event, const QWidget& viewport,
+                                          QPoint at) {
+    auto moved = std::make_unique<QMouseEvent>(
+        event.type(), QPointF(at), QPointF(viewport.mapTo(viewport.window(), at)),
+        QPointF(viewport.mapToGlobal(at)), event.button(), event.buttons(), event.modifiers(),
+        event.pointingDevice());
+    moved->setTimestamp(event.timestamp());
+    return moved;
+}
+
+// Qt's rule for the focus a press from the window system gives (QApplication applies it before
+// delivering such a press, not a press the program sends), for the widget embedded in `item`
+// pressed at `local` (the item's coordinates, which are the embedded widget's): the first
+// enabled widget, from the one under the point up to the embedded one, that takes the focus by a
+// click gets it, unless one on the way has it already.
+void GiveClickFocus(QGraphicsObject& item, QPointF local) {
+    const auto* proxy = qobject_cast<const QGraphicsProxyWidget*>(&item);
+    QWidget* embedded = proxy ? proxy->widget() : nullptr;
+    if (!embedded)
+        return;
+    QPoint at = local.toPoint();
+    QWidget* widget = embedded->childAt(at);
+    if (widget)
+        at = widget->mapFrom(embedded, at);
+    else
+        widget = embedded;
+    for (;;) {
+        const QWidget* focusProxy = widget->focusProxy() ? widget->focusProxy() : widget;
+        const bool takesClickFocus = (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus &&
+                                     (focusProxy->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus;
+        if (widget->isEnabled() && widget->rect().contains(at) && takesClickFocus) {
+            widget->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (widget == embedded || focusProxy->hasFocus())
+            return;
+        at += widget->pos();
+        widget = widget->parentWidget();
     }
+}
+
+// While it lives, stacks an item's top-level item above all the items at a viewport point, if
+// another one covers the item there: the scene gives a press or a menu to the topmost item.
+class TStackedOnTop {
+public:
+    TStackedOnTop(const QGraphicsView& view, QGraphicsObject& item, QPoint at) {
+        const QList<QGraphicsItem*> items = view.items(at);
+        if (items.isEmpty() || items.first() == &item || item.isAncestorOf(items.first()))
+            return;
+        m_item = item.topLevelItem()->toGraphicsObject();
+        if (!m_item)
+            return;
+        qreal highest = m_item->zValue();
+        for (const QGraphicsItem* other : items)
+            highest = std::max(highest, other->topLevelItem()->zValue());
+        m_z = m_item->zValue();
+        m_lifted = highest + 1;
+        m_item->setZValue(m_lifted);
+    }
+    ~TStackedOnTop() {
+        // Unless something else restacked it meanwhile (a combo box's list lifts its combo).
+        if (m_item && m_item->zValue() == m_lifted)
+            m_item->setZValue(m_z);
+    }
+    TStackedOnTop(const TStackedOnTop&) = delete;
+    TStackedOnTop& operator=(const TStackedOnTop&) = delete;
 
 private:
-    std::function<void(const QKeyEvent&)> m_onKey;
+    QPointer<QGraphicsObject> m_item; // may go while a menu's event loop runs
+    qreal m_z = 0.0;
+    qreal m_lifted = 0.0;
 };
 
-// From a point relative to the control's centre, unturned, to the screen (pixels): the widget as
-// the driver places and turns it.
-QTransform ControlToScreen(const TControl& control) {
-    QTransform transform;
-    transform.translate(control.GetPositionX() + control.GetWidth() / 2.0,
-                        control.GetPositionY() + control.GetHeight() / 2.0);
-    transform.rotate(control.GetRotationAngle());
-    return transform;
+// Whether a popup of the scene is open: the menu or the list of an embedded widget, embedded in
+// the scene in its turn, holds the scene's mouse from its opening to its closing.
+bool PopupOpenIn(const QGraphicsView& view) {
+    const QGraphicsScene* scene = view.scene();
+    const QGraphicsItem* grabber = scene ? scene->mouseGrabberItem() : nullptr;
+    return grabber && grabber->isWidget() &&
+           static_cast<const QGraphicsWidget*>(grabber)->windowType() == Qt::Popup;
 }
 
 // A right press, or a Ctrl + left one, with no other button down: a press during another
@@ -85,9 +146,9 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return mousePress(static_cast<const QMouseEvent&>(*event));
+        return mousePress(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseMove:
-        return mouseMove(static_cast<const QMouseEvent&>(*event));
+        return mouseMove(static_cast<QMouseEvent&>(*event));
     case QEvent::MouseButtonRelease:
         return mouseRelease(static_cast<const QMouseEvent&>(*event));
     case QEvent::ContextMenu:
@@ -111,12 +172,15 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
         m_pointerInside = false;
         updateCursor();
         return false;
+    case QEvent::CursorChange:
+        viewportCursorChanged();
+        return false;
     default:
         return false;
     }
 }
 
-bool TGrabGesture::mousePress(const QMouseEvent& event) {
+bool TGrabGesture::mousePress(QMouseEvent& event) {
     m_pointer = event.position();
     m_eatMenu = false;
     m_ctrl = event.modifiers().testFlag(Qt::ControlModifier);
@@ -128,31 +192,55 @@ bool TGrabGesture::mousePress(const QMouseEvent& event) {
     }
     TFmxPhysicsDemo* demo = m_currentDemo();
     TControl* control = nullptr;
+    QGraphicsObject* item = nullptr;
     if (IsGesturePress(event) && demo && demo->GetIsRunning())
         control = m_controlAt(event.position().toPoint());
-    if (!control) {
+    if (QGraphicsItem* top = control ? m_view.itemAt(event.position().toPoint()) : nullptr)
+        item = top->toGraphicsObject();
+    if (!item) {
         updateCursor();
         return false;
+    }
+    const bool closesPopup = PopupOpenIn(m_view);
+    if (closesPopup) {
+        // The popup gets the press, as the scene gives it every press while open, and closes.
+        const QPointer<QGraphicsObject> pressed = item;
+        if (!replay(event))
+            return true;
+        event.accept(); // delivered: not to the view's parents as well
+        if (!pressed || PopupOpenIn(m_view))
+            return true; // the press was the popup's, which stays
     }
     m_state = TState::HeldBack;
     m_button = event.button();
     m_control = control;
-    m_pressedOnControl = ControlToScreen(*control).inverted().map(scenePoint(event.position()));
+    m_item = item;
+    m_pressClosedPopup = closesPopup;
+    m_pressedOnItem = item->mapFromScene(scenePoint(event.position()));
     m_press.reset(event.clone());
     m_menu.reset();
     updateCursor();
     return true;
 }
 
-bool TGrabGesture::mouseMove(const QMouseEvent& event) {
+bool TGrabGesture::mouseMove(QMouseEvent& event) {
     m_pointer = event.position();
     m_eatMenu = false;
     m_ctrl = event.modifiers().testFlag(Qt::ControlModifier);
     if (m_state != TState::Idle && !event.buttons().testFlag(m_button))
         abandon(); // released where this view did not see it
     if (m_state == TState::Idle) {
+        if (!m_cursor && !handCursor())
+            return false; // nothing of the hand: the view's alone
+        // The view sets the viewport's cursor from the items under the pointer, and keeps the
+        // one it finds there to put back: it must find the viewport's own. The hand goes back on
+        // top once the view is done.
+        setCursor(std::nullopt);
+        if (!replay(event))
+            return true;
+        event.accept(); // delivered: not to the view's parents as well
         updateCursor();
-        return false;
+        return true;
     }
     if (m_state == TState::HeldBack) {
         const QPointF moved = event.position() - m_press->position();
@@ -168,15 +256,18 @@ bool TGrabGesture::mouseMove(const QMouseEvent& event) {
 }
 
 void TGrabGesture::startGrab() {
-    // The point pressed on the widget, where the widget is now: it may have fallen on since, or
-    // been dealt elsewhere by a reset.
-    const QPointF pressed = ControlToScreen(*m_control).map(m_pressedOnControl);
     m_state = TState::Grabbing;
     m_press.reset();
     m_menu.reset();
-    // A demo rebuilt or stopped since the press refuses: the gesture still owns the button.
-    if (TFmxPhysicsDemo* demo = m_currentDemo())
-        demo->Grab(*m_control, static_cast<float>(pressed.x()), static_cast<float>(pressed.y()));
+    // A widget deleted since the press, or a demo rebuilt or stopped since, holds nothing: the
+    // gesture still owns the button.
+    TFmxPhysicsDemo* demo = m_currentDemo();
+    if (!m_item || !demo)
+        return;
+    // The point pressed on the widget, where the widget is now: it may have fallen on since, or
+    // been dealt elsewhere by a reset.
+    const QPointF pressed = m_item->mapToScene(m_pressedOnItem);
+    demo->Grab(*m_control, static_cast<float>(pressed.x()), static_cast<float>(pressed.y()));
 }
 
 bool TGrabGesture::mouseRelease(const QMouseEvent& event) {
@@ -187,26 +278,43 @@ bool TGrabGesture::mouseRelease(const QMouseEvent& event) {
     if (event.button() != m_button)
         return true;
     if (m_state == TState::Grabbing) {
-        m_state = TState::Idle;
-        m_control = nullptr;
+        abandon(); // the throw: the widget flies on with the velocity it has
         m_eatMenu = true;
-        TFmxPhysicsDemo* demo = m_currentDemo();
-        if (demo && demo->IsGrabbing())
-            demo->Release();
         updateCursor();
         return true;
     }
-    // No grab: the widget gets the press, the release and the menu, in that order. The state is
-    // idle before anything is sent, since a menu may run an event loop of its own.
-    m_state = TState::Idle;
-    m_control = nullptr;
+    // No grab. A press that closed a popup goes no farther, nor does a menu asked for on its
+    // release. Any other is a click: the widget gets the press, the release and the menu, in that
+    // order. The state is idle before anything is sent, since a menu may run an event loop of
+    // its own.
     const std::unique_ptr<QMouseEvent> press = std::move(m_press);
     const std::unique_ptr<QContextMenuEvent> menu = std::move(m_menu);
-    const std::unique_ptr<QMouseEvent> release(event.clone());
-    if (!replay(*press) || !replay(*release) || (menu && !replay(*menu)))
+    const QPointer<QGraphicsObject> item = m_item;
+    const QPointF pressedOnItem = m_pressedOnItem;
+    const bool click = !m_pressClosedPopup;
+    abandon();
+    m_eatMenu = !click;
+    if (item && click && !replayClick(*item, pressedOnItem, *press, event, menu.get()))
         return true;
     updateCursor();
     return true;
+}
+
+bool TGrabGesture::replayClick(QGraphicsObject& item, QPointF onItem, const QMouseEvent& press,
+                               const QMouseEvent& release, const QContextMenuEvent* menu) {
+    // Where the point pressed lies now, as a whole viewport pixel: the scene finds the items
+    // under a mouse event at the pixel of its screen position.
+    const QPoint at = m_view.viewportTransform().map(item.mapToScene(onItem)).toPoint();
+    const QWidget& viewport = *m_view.viewport();
+    const TStackedOnTop onTop(m_view, item, at);
+    GiveClickFocus(item, onItem);
+    if (!replay(*MouseEventAt(press, viewport, at)) ||
+        !replay(*MouseEventAt(release, viewport, at)))
+        return false;
+    if (!menu)
+        return true;
+    QContextMenuEvent atWidget(menu->reason(), at, viewport.mapToGlobal(at), menu->modifiers());
+    return replay(atWidget);
 }
 
 bool TGrabGesture::contextMenu(const QContextMenuEvent& event) {
@@ -235,6 +343,8 @@ void TGrabGesture::abandon() {
     }
     m_state = TState::Idle;
     m_control = nullptr;
+    m_item = nullptr;
+    m_pressClosedPopup = false;
     m_press.reset();
     m_menu.reset();
 }
@@ -254,17 +364,20 @@ QPointF TGrabGesture::scenePoint(const QPointF& viewportPoint) const {
     return m_view.viewportTransform().inverted().map(viewportPoint);
 }
 
-void TGrabGesture::updateCursor() {
+std::optional<Qt::CursorShape> TGrabGesture::handCursor() const {
     TFmxPhysicsDemo* demo = m_currentDemo();
-    std::optional<Qt::CursorShape> shape;
     if (m_state == TState::Grabbing) {
         if (demo && demo->IsGrabbing())
-            shape = Qt::ClosedHandCursor;
+            return Qt::ClosedHandCursor;
     } else if (m_ctrl && m_pointerInside && demo && demo->GetIsRunning() &&
                m_controlAt(m_pointer.toPoint())) {
-        shape = Qt::OpenHandCursor;
+        return Qt::OpenHandCursor;
     }
-    setCursor(shape);
+    return std::nullopt;
+}
+
+void TGrabGesture::updateCursor() {
+    setCursor(handCursor());
 }
 
 void TGrabGesture::updateCursorSoon() {
@@ -280,11 +393,29 @@ void TGrabGesture::updateCursorSoon() {
 void TGrabGesture::setCursor(std::optional<Qt::CursorShape> shape) {
     if (shape == m_cursor)
         return;
-    if (m_cursor && shape)
-        QGuiApplication::changeOverrideCursor(*shape);
-    else if (shape)
-        QGuiApplication::setOverrideCursor(*shape);
+    QWidget& viewport = *m_view.viewport();
+    if (!m_cursor && viewport.testAttribute(Qt::WA_SetCursor))
+        m_viewportCursor = viewport.cursor();
+    else if (!m_cursor)
+        m_viewportCursor.reset();
+    const QScopedValueRollback<bool> setting(m_settingCursor, true);
+    if (shape)
+        viewport.setCursor(*shape);
+    else if (m_viewportCursor)
+        viewport.setCursor(*m_viewportCursor);
     else
-        QGuiApplication::restoreOverrideCursor();
+        viewport.unsetCursor();
     m_cursor = shape;
+}
+
+void TGrabGesture::viewportCursorChanged() {
+    if (!m_cursor || m_settingCursor)
+        return;
+    QWidget& viewport = *m_view.viewport();
+    if (viewport.testAttribute(Qt::WA_SetCursor))
+        m_viewportCursor = viewport.cursor();
+    else
+        m_viewportCursor.reset();
+    const QScopedValueRollback<bool> setting(m_settingCursor, true);
+    viewport.setCursor(*m_cursor);
 }

@@ -1,20 +1,34 @@
 #pragma once
 
+#include "TReferenceClock.h"
 #include "TWindowPlace.h"
+#include "TWindowPlaceLog.h"
+
+#include <QObject>
+#include <QPointer>
 
 class QWidget;
 
 /// Where a widget's top-left corner lies on the screen (QWidget::mapToGlobal), in the screen's
-/// device-independent pixels: the window's place as the driver feels it move. Wayland does not
-/// tell a window where it is; there the place is unknown. The widget is not owned and must
-/// outlive the adapter. UI thread only.
-class TWidgetWindowPlace final : public TWindowPlace {
+/// device-independent pixels: the window's place as the driver feels it move. The place is logged
+/// whenever the widget's window is shown or moved, timed on `clock` by the arrival of that event,
+/// the window system's own word that the window moved. Wayland does not tell a window where it
+/// is; there nothing is logged. The widget and the clock are not owned and must outlive the
+/// adapter; the widget's window is the one it has when the adapter is made. UI thread only.
+class TWidgetWindowPlace final : public QObject, public TWindowPlace {
+    Q_OBJECT
 public:
-    explicit TWidgetWindowPlace(const QWidget& widget);
+    TWidgetWindowPlace(const QWidget& widget, const TReferenceClock& clock);
+    ~TWidgetWindowPlace() override;
 
-    bool GetClientOrigin(double& x, double& y) const override;
+    int TakePlaces(TPlace (&places)[kCapacity]) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const QWidget& m_widget; // not owned
-    bool m_known;            // whether the platform tells windows their place
+    const QWidget& m_widget;        // not owned
+    QPointer<QWidget> m_window;     // watched; null where places are unknown
+    const TReferenceClock& m_clock; // not owned
+    TWindowPlaceLog m_log;
 };

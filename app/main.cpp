@@ -7,6 +7,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    TCommandLine commandLine(arguments);
+    const TCommandLine commandLine(arguments);
     switch (commandLine.action()) {
     case TCommandLine::TAction::Reject:
         std::fprintf(stderr, "velmora: %s; see 'velmora --help'\n",
@@ -36,8 +37,9 @@ int main(int argc, char* argv[]) {
         return 2;
     case TCommandLine::TAction::ShowHelp:
     case TCommandLine::TAction::ShowVersion: {
-        QCoreApplication core(argc, argv);
-        commandLine.showAndExit();
+        const QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(commandLine.text()), stdout);
+        return 0;
     }
     case TCommandLine::TAction::Run:
         break;
@@ -50,7 +52,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QApplication app(argc, argv);
+    // Qt reads its options only as "-name value"; it gets them so, and keeps a reference to the
+    // count and the strings for as long as it lives.
+    std::vector<QByteArray> qtArguments;
+    for (const QString& argument : commandLine.qtArguments())
+        qtArguments.push_back(argument.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
     // Docks match the window to the installed desktop entry by this name, and show the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     QApplication::setWindowIcon(programIcon());

@@ -368,7 +368,8 @@ bool HoldAndCircle(TBenchWindow& bench) {
         const b2Joint* joint = demo->GetSimulation().World().GetJointList();
         if (gRecorder.measuring && joint && joint->GetType() == e_mouseJoint) {
             const auto* hand = static_cast<const b2MouseJoint*>(joint);
-            gRecorder.lag.push_back((hand->GetAnchorB() - hand->GetTarget()).Length() * 10.0);
+            gRecorder.lag.push_back((hand->GetAnchorB() - hand->GetTarget()).Length() *
+                                    TFmxPhysicsDemo::kPixelsPerMeter);
         }
     };
     return true;

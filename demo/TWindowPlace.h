@@ -1,12 +1,25 @@
 #pragma once
 
-/// Where the window's client area lies on the screen: the one thing the driver asks of the window
-/// to feel it move. Screen convention: pixels, y down.
+/// Where the window's client area lies on the screen, as the window tells it: the one thing the
+/// driver asks of the window to feel it move. Screen convention: pixels, y down. Times are seconds
+/// on the simulation's reference clock (TReferenceClock::GetSeconds), so that they compare with the
+/// times of its steps.
 class TWindowPlace {
 public:
+    /// A place of the client area's top-left corner, and when the program learnt of it.
+    struct TPlace {
+        double Time; // s, on the reference clock
+        double X, Y; // px on the screen
+    };
+
+    /// The most places kept between two reads: at 144 places a second, over a fifth of a second.
+    static constexpr int kCapacity = 32;
+
     virtual ~TWindowPlace() = default;
 
-    /// The client area's top-left corner on the screen, in pixels. False where the platform does
-    /// not tell a window its place (then x and y are left alone).
-    virtual bool GetClientOrigin(double& x, double& y) const = 0;
+    /// Moves the places the window took since the previous call into `places`, oldest first, and
+    /// returns how many. Where more than kCapacity came in between, only the newest kCapacity: the
+    /// older ones say nothing of how the window moves now. None where the platform does not tell a
+    /// window its place. Allocates nothing. One reader: what one caller takes, no other sees.
+    virtual int TakePlaces(TPlace (&places)[kCapacity]) = 0;
 };

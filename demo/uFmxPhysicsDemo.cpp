@@ -39,7 +39,7 @@ void TFmxPhysicsDemo::SetIsRunning(bool running) {
     if (running == GetIsRunning())
         return;
     if (running)
-        FWindowMotion.Restart();
+        RestartWindowMotion();
     else
         Release();
     FTimer->SetEnabled(running);
@@ -138,23 +138,30 @@ bool TFmxPhysicsDemo::IsGrabbing() const {
     return FHand && FHand->IsHolding();
 }
 
-void TFmxPhysicsDemo::SetWindowPlace(const TWindowPlace* place) {
+void TFmxPhysicsDemo::SetWindowPlace(TWindowPlace* place) {
     FWindowPlace = place;
-    FWindowMotion.Restart();
+    RestartWindowMotion();
+}
+
+void TFmxPhysicsDemo::RestartWindowMotion() {
+    FWindowMotion.Restart(FSimCtrls->GetRawReferenceTime());
 }
 
 void TFmxPhysicsDemo::JoltByWindowMotion() {
-    double x = 0.0, y = 0.0;
-    if (FWindowPlace == nullptr || !FWindowPlace->GetClientOrigin(x, y))
+    if (FWindowPlace == nullptr)
         return;
-    const TWindowMotion::TVelocity change = FWindowMotion.Sample(FSimCtrls->GetLastTime(), x, y);
+    TWindowPlace::TPlace places[TWindowPlace::kCapacity];
+    const int count = std::clamp(FWindowPlace->TakePlaces(places), 0, TWindowPlace::kCapacity);
+    for (int i = 0; i < count; ++i)
+        FWindowMotion.Arrive(places[i].Time, places[i].X, places[i].Y);
+    const TWindowMotion::TVelocity change = FWindowMotion.TakeChange(FSimCtrls->GetLastTime());
     // What lies in the window keeps its velocity on the screen while the window's changes: in
     // the window's frame, which the world is, it loses the window's change.
     double joltX = change.X / FScaleX;
     double joltY = -change.Y / FScaleY;
     const double length = std::hypot(joltX, joltY);
-    // Below the speed at which the engine lets a body sleep, a change is noise (a steady move
-    // sampled by a clock of finite resolution): it must not wake a scene at rest.
+    // Below the speed at which the engine lets a body sleep, a change would wake a scene at rest
+    // for nothing.
     if (!std::isfinite(length) || length < b2_linearSleepTolerance)
         return;
     if (length > kMaxJolt) {

@@ -76,15 +76,16 @@ public:
     /// The widget held, or null.
     TControl* GetGrabbedControl() const { return FGrabbed; }
 
-    /// From now on every tick reads where the window's client area lies on the screen from
-    /// `place` (not owned; must outlive the demo or be replaced) and takes the change of the
-    /// window's velocity since the previous tick off every dynamic body's velocity, capped at
+    /// From now on every tick takes the places the window's client area took on the screen from
+    /// `place` (not owned; must outlive the demo or be replaced), follows the window's velocity
+    /// from them (TWindowMotion) and takes its change off every dynamic body's velocity, capped at
     /// kMaxJolt; a change below the engine's sleep tolerance (0.01 m/s) is no jolt. Null stops
-    /// it. Sampling starts afresh here and at every Start.
-    void SetWindowPlace(const TWindowPlace* place);
+    /// it. Following starts afresh here and at every Start: places taken before are ignored.
+    void SetWindowPlace(TWindowPlace* place);
 
     /// The largest change of velocity a window's move gives a body in one tick, in m/s: a window
-    /// manager that moves a window in one jump must not fling widgets through each other.
+    /// flung across the screen must not fling widgets through each other. (A window that jumps to
+    /// a new place, with no places on the way, shows no velocity and gives no jolt.)
     static constexpr float kMaxJolt = 20.0f;
 
     /// The body that `control` follows: the handle its Tag holds since AddControl. Meaningful only
@@ -140,6 +141,8 @@ private:
     void TimerTick();
     /// Takes the window's change of velocity since the previous tick off every dynamic body.
     void JoltByWindowMotion();
+    /// Follows the window's motion afresh from now on.
+    void RestartWindowMotion();
 
     std::vector<TControl*> FCtrls; // not owned
     std::unique_ptr<TTimer> FTimer;
@@ -152,6 +155,6 @@ private:
     // The hand and the window's motion; inert until used.
     std::unique_ptr<THand> FHand; // made at the first grab; declared after the world it refers to
     TControl* FGrabbed = nullptr; // not owned
-    const TWindowPlace* FWindowPlace = nullptr; // not owned
+    TWindowPlace* FWindowPlace = nullptr; // not owned
     TWindowMotion FWindowMotion;
 };

@@ -16,4 +16,11 @@ public:
 
     /// Counter ticks per second; constant and positive.
     virtual std::int64_t GetFrequency() const = 0;
+
+    /// The counter in seconds: counter / frequency, both read as signed 64-bit integers and
+    /// divided in double precision. Whatever reads the time this way reads the same numbers as
+    /// every simulation on this clock.
+    double GetSeconds() const {
+        return static_cast<double>(GetCounter()) / static_cast<double>(GetFrequency());
+    }
 };

@@ -20,7 +20,5 @@ void TCustomSimulation::DoStep() {
 }
 
 double TCustomSimulation::GetRawReferenceTime() const {
-    const std::int64_t counter = FClock->GetCounter();
-    const std::int64_t frequency = FClock->GetFrequency();
-    return static_cast<double>(counter) / static_cast<double>(frequency);
+    return FClock->GetSeconds();
 }

@@ -11,10 +11,12 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kScale = TFmxPhysicsDemo::kPixelsPerMeter;
 constexpr int kButton4 = 7; // the start layout's index of the 100 x 26 px button
 
 struct TPoint {
@@ -46,7 +48,7 @@ protected:
         const b2Joint* joint = World().GetJointList();
         EXPECT_NE(joint, nullptr);
         const b2Vec2 p = joint ? joint->GetAnchorB() : b2Vec2(0, 0);
-        return {p.x * 10.0 + 400.0, 300.0 - p.y * 10.0};
+        return {p.x * kScale + 400.0, 300.0 - p.y * kScale};
     }
 
     static double Distance(TPoint a, TPoint b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
@@ -182,8 +184,8 @@ TEST_F(HandTest, ReleaseThrowsAtTheHandsSpeed) {
     demo.Release();
     EXPECT_EQ(World().GetJointCount(), 0);
     const b2Vec2 v = BodyOf(button)->GetLinearVelocity(); // m/s, y up
-    EXPECT_NEAR(v.x * 10, 800, 80);
-    EXPECT_NEAR(v.y * 10, 200, 40);
+    EXPECT_NEAR(v.x * kScale, 800, 80);
+    EXPECT_NEAR(v.y * kScale, 200, 40);
 
     // Let go, it flies on towards the right wall rather than stopping where it was let go.
     const double xAtRelease = PointOf(button, 50, 13).X;
@@ -209,10 +211,10 @@ TEST_P(HandOutside, WidgetStaysInsideTheWalls) {
     }
     // The hand itself stays within the walls, not only the widget they stop.
     const b2Vec2 target = static_cast<const b2MouseJoint*>(World().GetJointList())->GetTarget();
-    EXPECT_GE(target.x * 10 + 400, 0.0f);
-    EXPECT_LE(target.x * 10 + 400, 800.0f);
-    EXPECT_GE(300 - target.y * 10, 0.0f);
-    EXPECT_LE(300 - target.y * 10, 600.0f);
+    EXPECT_GE(target.x * kScale + 400, 0.0f);
+    EXPECT_LE(target.x * kScale + 400, 800.0f);
+    EXPECT_GE(300 - target.y * kScale, 0.0f);
+    EXPECT_LE(300 - target.y * kScale, 600.0f);
     for (const auto& w : rig.Widgets())
         EXPECT_TRUE(IsFinite(*BodyOf(*w)));
 }
@@ -255,43 +257,70 @@ TEST_F(HandTest, NotANumberLeavesTheHandWhereItIs) {
     EXPECT_EQ(static_cast<const b2MouseJoint*>(World().GetJointList())->GetTarget(), target);
 }
 
-// A demo destroyed while it holds a widget (every rebuild of the window does that) takes the
-// joint with its world; a fresh demo over the same widgets holds nothing. Run under the
-// sanitizers, a pointer that outlived its world would show here.
+// Every rebuild of the window destroys a demo that may be holding a widget. The joint goes with
+// the old world; in the new one the widget's body is free and falls from where the hand had it.
+// Under the sanitizers, anything of the hand that outlived its world would show here.
 TEST(HandLifetime, RebuildDuringAGrabEndsIt) {
     TDemoRig rig;
     rig.AddStartLayout();
     rig.Demo().Start();
-    ASSERT_TRUE(rig.RunFor(1.0));
     TFakeControl& widget = *rig.Widgets()[0];
-    ASSERT_TRUE(rig.Demo().Grab(widget, widget.GetPositionX() + 5, widget.GetPositionY() + 5));
-    ASSERT_TRUE(rig.Tick());
+    const float centreX = widget.GetPositionX() + widget.GetWidth() / 2;
+    const float centreY = widget.GetPositionY() + widget.GetHeight() / 2;
+    ASSERT_TRUE(rig.Demo().Grab(widget, centreX, centreY));
+    rig.Demo().MoveGrab(centreX, centreY);
+    // Held where it was while those below fall away from under it.
+    ASSERT_TRUE(rig.RunFor(1.0));
+    ASSERT_TRUE(rig.Demo().IsGrabbing());
+    const float heldY = widget.GetPositionY();
+    ASSERT_NEAR(heldY, centreY - widget.GetHeight() / 2, 1.0);
 
-    auto timer = std::make_unique<TManualTimer>();
-    TManualTimer& fresh = *timer;
-    auto rebuilt = std::make_unique<TFmxPhysicsDemo>(std::move(timer), rig.Clock());
-    rebuilt->AddScreenSize(800, 600);
-    for (const auto& w : rig.Widgets())
-        rebuilt->AddControl(w.get()); // the widgets now follow the new world
-    EXPECT_FALSE(rebuilt->IsGrabbing());
-    EXPECT_EQ(rebuilt->GetSimulation().World().GetJointCount(), 0);
-    rebuilt->Start();
-    rebuilt->MoveGrab(10, 10);
-    rig.Clock().AdvanceMilliseconds(15);
-    EXPECT_TRUE(fresh.Fire());
-    rebuilt.reset();
+    rig.Rebuild();
+    TFmxPhysicsDemo& rebuilt = rig.Demo();
+    EXPECT_FALSE(rebuilt.IsGrabbing());
+    EXPECT_EQ(rebuilt.GetGrabbedControl(), nullptr);
+    const b2Body& body = *BodyOf(widget);
+    EXPECT_EQ(body.GetJointList(), nullptr);
+    EXPECT_EQ(body.GetType(), b2_dynamicBody);
+    EXPECT_TRUE(body.IsAwake());
+
+    // Moving a hand that holds nothing holds nothing; the widget falls freely: after 0.3 s,
+    // 3 m/s and 4.5 px down.
+    rebuilt.Start();
+    rebuilt.MoveGrab(centreX, centreY);
+    ASSERT_TRUE(rig.RunFor(0.3));
+    EXPECT_EQ(rebuilt.GetSimulation().World().GetJointCount(), 0);
+    EXPECT_NEAR(body.GetLinearVelocity().y, -3.0f, 0.1f);
+    EXPECT_GT(widget.GetPositionY(), heldY + 4.0f);
 }
 
-TEST(HandLifetime, DestroyingTheDemoWhileHolding) {
+// Destroying a demo while it holds a widget touches no widget: each stays where the last tick
+// put it, the held one too.
+TEST(HandLifetime, DestroyingTheDemoWhileHoldingLeavesTheWidgetsBe) {
     TDemoRig rig;
     rig.AddStartLayout();
     rig.Demo().Start();
     TFakeControl& widget = *rig.Widgets()[3];
     ASSERT_TRUE(rig.Demo().Grab(widget, widget.GetPositionX() + 5, widget.GetPositionY() + 5));
     rig.Demo().MoveGrab(700, 100);
-    ASSERT_TRUE(rig.Tick());
-    // The rig's destructor frees the demo with the hand holding; nothing may touch the world
-    // after it is gone.
+    ASSERT_TRUE(rig.RunFor(0.1));
+    ASSERT_NE(widget.GetRotationAngle(), 0.0f); // swung by the hand
+
+    struct TPose {
+        float X, Y, Angle;
+    };
+    std::vector<TPose> before;
+    for (const auto& w : rig.Widgets())
+        before.push_back({w->GetPositionX(), w->GetPositionY(), w->GetRotationAngle()});
+    // Between two ticks, as a window's rebuild comes.
+    rig.Clock().AdvanceMilliseconds(TDemoRig::kTickMilliseconds / 2);
+    rig.Rebuild();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const TFakeControl& w = *rig.Widgets()[i];
+        EXPECT_EQ(w.GetPositionX(), before[i].X) << "widget " << i;
+        EXPECT_EQ(w.GetPositionY(), before[i].Y) << "widget " << i;
+        EXPECT_EQ(w.GetRotationAngle(), before[i].Angle) << "widget " << i;
+    }
 }
 
 } // namespace

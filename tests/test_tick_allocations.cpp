@@ -1,4 +1,6 @@
+#include "BodyProbes.h"
 #include "TDemoRig.h"
+#include "TManualWindowPlace.h"
 #include "TNamedCase.h"
 
 #include <gtest/gtest.h>
@@ -106,13 +108,16 @@ TEST(AllocationCounter, SeesAnAllocation) {
 
 struct TSceneCase : TNamedCase<TSceneCase> {
     double RunBeforeSeconds; // simulated time before counting
+    bool Shaken = false;     // the window shaken while counting, two places between two ticks
 };
 
 class TickAllocations : public ::testing::TestWithParam<TSceneCase> {};
 
 TEST_P(TickAllocations, NoneOverAHundredTicks) {
     TDemoRig rig;
+    TManualWindowPlace place(rig.Clock());
     rig.AddStartLayout();
+    rig.Demo().SetWindowPlace(&place);
     rig.Demo().Start();
     // A demo that stopped running would tick nothing, and allocate nothing: every fire must tick.
     ASSERT_TRUE(rig.RunFor(GetParam().RunBeforeSeconds));
@@ -120,15 +125,31 @@ TEST_P(TickAllocations, NoneOverAHundredTicks) {
     std::size_t allocations = 0;
     {
         TAllocationCount count;
-        for (int i = 0; i < 100; ++i)
-            ASSERT_TRUE(rig.Tick()) << "tick " << i;
+        for (int i = 0; i < 100; ++i) {
+            if (GetParam().Shaken) {
+                // Turning every fifth tick: straight stretches, changes of course, jolts.
+                const double dx = (i / 5) % 2 ? -4 : 4;
+                for (int k = 0; k < 2; ++k) {
+                    rig.Clock().AdvanceMilliseconds(7);
+                    place.MoveBy(dx, 1);
+                }
+                rig.Clock().AdvanceMilliseconds(1);
+                ASSERT_TRUE(rig.Fire()) << "tick " << i;
+            } else {
+                ASSERT_TRUE(rig.Tick()) << "tick " << i;
+            }
+        }
         allocations = count.Get();
     }
     EXPECT_EQ(allocations, 0u);
+    if (GetParam().Shaken) {
+        EXPECT_GT(AwakeBodies(rig.Demo().GetSimulation().World()), 0) << "the shake jolted nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TickAllocations,
-                         ::testing::Values(TSceneCase{"Settled", 60.0}, TSceneCase{"Falling", 0.0}),
+                         ::testing::Values(TSceneCase{"Settled", 60.0}, TSceneCase{"Falling", 0.0},
+                                           TSceneCase{"SettledAndShaken", 60.0, true}),
                          CaseName);
 
 } // namespace

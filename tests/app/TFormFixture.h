@@ -1,41 +1,11 @@
 #pragma once
 
-#include "BodyProbes.h"
 #include "TManualClock.h"
-#include "TManualTimer.h"
-#include "TProxyControl.h"
-#include "uFmxPhysicsDemo.h"
+#include "TTrackedTimer.h"
 #include "uFormFmxPhysics.h"
-
-#include <QGraphicsProxyWidget>
-#include <QGraphicsView>
-#include <QRegularExpression>
-#include <QTest>
 
 #include <memory>
 #include <vector>
-
-/// A manual timer that also tells a shared counter how many timers are alive, so that a test can
-/// see the window free its demo.
-class TTrackedTimer final : public TTimer {
-public:
-    explicit TTrackedTimer(std::shared_ptr<int> alive) : FAlive(std::move(alive)) { ++*FAlive; }
-    ~TTrackedTimer() override { --*FAlive; }
-
-    int GetInterval() const override { return FTimer.GetInterval(); }
-    void SetInterval(int milliseconds) override { FTimer.SetInterval(milliseconds); }
-    bool GetEnabled() const override { return FTimer.GetEnabled(); }
-    void SetEnabled(bool enabled) override { FTimer.SetEnabled(enabled); }
-    void SetOnTimer(std::function<void()> handler) override {
-        FTimer.SetOnTimer(std::move(handler));
-    }
-    /// Calls the handler as the event loop would: only while enabled.
-    bool Fire() { return FTimer.Fire(); }
-
-private:
-    TManualTimer FTimer;
-    std::shared_ptr<int> FAlive;
-};
 
 /// A window on a manual clock whose demos run on manual timers: ticks happen when the test says.
 class TFormFixture {
@@ -67,52 +37,3 @@ public:
     std::vector<int> AliveWhenMade;     // timers alive as each new one was made
     std::unique_ptr<TFormFmxPhysics> Form;
 };
-
-/// The adapter of the physics widget called `name`.
-inline TProxyControl* ControlNamed(const TFormFmxPhysics& form, const QString& name) {
-    for (TControl* control : form.GetControls()) {
-        auto* adapter = static_cast<TProxyControl*>(control);
-        if (adapter->Proxy().objectName() == name)
-            return adapter;
-    }
-    return nullptr;
-}
-
-/// Where a widget's centre lies in a world over a screen area of the given size (meters).
-inline b2Vec2 WorldCentreOf(const TControl& c, double screenWidth, double screenHeight) {
-    const double cx = c.GetPositionX() + c.GetWidth() / 2.0;
-    const double cy = c.GetPositionY() + c.GetHeight() / 2.0;
-    return b2Vec2(static_cast<float>((cx - screenWidth / 2) / 10),
-                  static_cast<float>((screenHeight / 2 - cy) / 10));
-}
-
-/// Where the point `local` of an embedded widget (or of a child of one) shows in the view's
-/// viewport, turned as it is: where mouse events for it must go, since a scene takes none directly.
-inline QPoint ViewportPointOf(const QGraphicsView& view, QWidget& widget, const QPointF& local) {
-    QWidget* window = widget.window();
-    const QPointF inWindow = widget.mapTo(window, local);
-    return view.mapFromScene(window->graphicsProxyWidget()->mapToScene(inWindow));
-}
-
-/// The device pixel ratio the window tests run at: QT_SCALE_FACTOR where set (ctest runs some
-/// test programs a second time at 2), else 1.
-inline qreal TestRatio() {
-    bool ok = false;
-    const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok ? ratio : 1.0;
-}
-
-/// The colour of the logical pixel `p` in a grab, which holds devicePixelRatio() device pixels
-/// per logical pixel: that of the device pixel under the logical pixel's centre.
-inline QColor ColorAt(const QImage& grab, QPoint p) {
-    const qreal ratio = grab.devicePixelRatio();
-    return grab.pixelColor(static_cast<int>((p.x() + 0.5) * ratio),
-                           static_cast<int>((p.y() + 0.5) * ratio));
-}
-
-/// Fails the running test function on any warning Qt logs: a robust window logs none. The one
-/// exception is the offscreen platform's own limit: a combo box raises its list's window before
-/// showing it, which that platform cannot do and says so.
-inline void FailOnAnyWarning() {
-    QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support raise\\(\\)$)"));
-}

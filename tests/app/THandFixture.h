@@ -1,44 +1,10 @@
 #pragma once
 
+#include "FormProbes.h"
 #include "TFormFixture.h"
 
-#include <QApplication>
-#include <QTimer>
+#include <QTest>
 #include <QWindow>
-
-/// The popups open anywhere in the application (menus, a combo box's list), embedded in the
-/// scene or not.
-inline QList<QWidget*> VisiblePopups() {
-    QList<QWidget*> popups;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (widget->windowType() == Qt::Popup && widget->isVisible())
-            popups << widget;
-    return popups;
-}
-
-/// Counts every popup that opens while it lives and closes it at once, also inside the event loop
-/// of a menu run with QMenu::exec (a zero timer runs in every loop).
-class TPopupCatcher {
-public:
-    TPopupCatcher() {
-        FTimer.setInterval(0);
-        QObject::connect(&FTimer, &QTimer::timeout, [this] { Catch(); });
-        FTimer.start();
-    }
-    /// Counts and closes what is open now; returns the count so far.
-    int Catch() {
-        for (QWidget* popup : VisiblePopups()) {
-            ++Count;
-            popup->close();
-        }
-        return Count;
-    }
-
-    int Count = 0;
-
-private:
-    QTimer FTimer;
-};
 
 /// A shown window on manual ticks, driven by real mouse events through its QWindow, so that the
 /// platform's context-menu events come as a user's press brings them.
@@ -57,12 +23,16 @@ public:
     QWindow* Window() const { return Form->windowHandle(); }
     const TFmxPhysicsDemo& Demo() const { return *Form->GetPhysicsDemo(); }
 
+    /// Where the point `local` (the widget's own pixels) of the physics widget `name` shows, in
+    /// window pixels.
+    QPoint PointOf(const QString& name, QPointF local) const {
+        QWidget* widget = Form->FindComponent(name);
+        const QPoint inViewport = ViewportPointOf(*Form->GetView(), *widget, local);
+        return Form->GetView()->viewport()->mapTo(Form.get(), inViewport);
+    }
     /// Where the centre of the physics widget `name` shows, in window pixels.
     QPoint CentreOf(const QString& name) const {
-        QWidget* widget = Form->FindComponent(name);
-        const QPoint inViewport =
-            ViewportPointOf(*Form->GetView(), *widget, QRectF(widget->rect()).center());
-        return Form->GetView()->viewport()->mapTo(Form.get(), inViewport);
+        return PointOf(name, QRectF(Form->FindComponent(name)->rect()).center());
     }
 
     /// A press, a move or a release at `at` (window pixels, which may lie outside the window),
@@ -108,11 +78,3 @@ private:
     QPoint FPointer;
     Qt::MouseButtons FButtons;
 };
-
-/// The hand's joint in the current world, or null.
-inline const b2MouseJoint* HandJoint(const TFmxPhysicsDemo& demo) {
-    for (const b2Joint* j = demo.GetSimulation().World().GetJointList(); j; j = j->GetNext())
-        if (j->GetType() == e_mouseJoint)
-            return static_cast<const b2MouseJoint*>(j);
-    return nullptr;
-}

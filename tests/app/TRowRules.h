@@ -2,7 +2,10 @@
 
 // The rows a reset ("Ripristina") deals the widgets into, checked against their rules.
 
-#include "TFormFixture.h"
+#include "TProxyControl.h"
+#include "uFormFmxPhysics.h"
+
+#include <QTest>
 
 #include <algorithm>
 

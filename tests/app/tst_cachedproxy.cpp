@@ -1,6 +1,7 @@
 // Widgets painted from cached images: a change to a turned widget shows in the next frame, as it
 // does with plain proxies, and frames in which no widget changed render no widget again. With
 // caching off, a widget paints exactly as in a plain proxy: the reference for all of this.
+#include "FormProbes.h"
 #include "TCachedProxyWidget.h"
 #include "TFormFixture.h"
 #include "TurnedPose.h"

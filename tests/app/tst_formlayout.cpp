@@ -1,4 +1,5 @@
 // The window as laid out at start: places, sizes, settings, stacking, tab order, background.
+#include "FormProbes.h"
 #include "TFormFixture.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,6 @@
 // "Ripristina": shuffled rows below the toolbar, upright, inside the client area, fresh world.
+#include "BodyProbes.h"
+#include "FormProbes.h"
 #include "TFormFixture.h"
 #include "TRowRules.h"
 

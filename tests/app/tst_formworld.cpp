@@ -1,4 +1,6 @@
 // The worlds the window builds: at start, on show, on resize; the toggle; ticks and rotation.
+#include "BodyProbes.h"
+#include "FormProbes.h"
 #include "TFormFixture.h"
 
 #include <QGraphicsScene>

@@ -1,11 +1,19 @@
 // The hand on the window: a small drag is a click, a long drag picks the widget up and throws it;
-// the widgets' own presses, clicks and menus stay as they were; rebuilds, freezing and closing
-// during a grab; the cursors.
+// the widgets' own presses, clicks, focus and menus stay as they were, wherever the widget goes
+// while the button is down; a press closes an open popup; rebuilds, freezing and closing during a
+// grab; the cursors, and those of others.
+#include "BodyProbes.h"
+#include "FormProbes.h"
 #include "THandFixture.h"
+#include "TPopupCatcher.h"
+#include "TProxyControl.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,17 +24,35 @@ constexpr Qt::KeyboardModifiers kNone;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 
 // What a press and release on a widget did to it.
-enum class TOutcome { Toggles, Clicks, OpensMenu };
+enum class TOutcome { Toggles, Clicks, OpensMenu, OpensList, Nothing };
+
+// Counts the focus-in events of a widget.
+class TFocusSpy final : public QObject {
+public:
+    explicit TFocusSpy(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        FocusIns += event->type() == QEvent::FocusIn;
+        return false;
+    }
+    int FocusIns = 0;
+};
 
 // The world point (m) under a window point of a window whose view shows the scene unmoved.
 b2Vec2 WorldPointOf(const TFmxPhysicsDemo& demo, QPointF p) {
-    return b2Vec2(static_cast<float>((p.x() - demo.GetScreenWidth() / 2) / 10),
-                  static_cast<float>((demo.GetScreenHeight() / 2 - p.y()) / 10));
+    return WorldPointOf(p, demo.GetScreenWidth(), demo.GetScreenHeight());
 }
 
-Qt::CursorShape OverrideShape() {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor ? cursor->shape() : Qt::CustomCursor; // CustomCursor: none set
+// What HandShape gives where the viewport shows neither of the hand's cursors.
+constexpr Qt::CursorShape kNoHand = Qt::ArrowCursor;
+
+Qt::CursorShape ViewportShape(const THandFixture& f) {
+    return f.Form->GetView()->viewport()->cursor().shape();
+}
+
+// The hand's cursor that the view's viewport shows: the open or the closed hand, or kNoHand.
+Qt::CursorShape HandShape(const THandFixture& f) {
+    const Qt::CursorShape shape = ViewportShape(f);
+    return shape == Qt::OpenHandCursor || shape == Qt::ClosedHandCursor ? shape : kNoHand;
 }
 
 // A grab of `name` with `button`: pressed at its centre and dragged 30 px up in 3 moves, a tick
@@ -45,12 +71,20 @@ class TstGrabGesture : public QObject {
 private slots:
     void init() { FailOnAnyWarning(); }
     void cleanup() {
-        // Every path pops the cursors it pushed.
+        // The hand shows its cursors on the view's viewport, never on the application's stack.
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void smallDragIsTheWidgetsOwnClick_data();
     void smallDragIsTheWidgetsOwnClick();
+    void heldBackClickReachesTheFallingWidget_data();
+    void heldBackClickReachesTheFallingWidget();
+    void heldBackDoubleClickSelectsAWord_data();
+    void heldBackDoubleClickSelectsAWord();
+    void heldBackClickFollowsTheWidget_data();
+    void heldBackClickFollowsTheWidget();
+    void gesturePressClosesAnOpenPopup_data();
+    void gesturePressClosesAnOpenPopup();
     void menuRunInANestedLoop();
     void longDragPicksTheWidgetUp_data();
     void longDragPicksTheWidgetUp();
@@ -64,6 +98,7 @@ private slots:
     void pointerOutsideKeepsTheHandInsideTheWalls_data();
     void pointerOutsideKeepsTheHandInsideTheWalls();
     void cursors();
+    void cursorsOfOthersStay();
     void closingDuringAGrab();
 };
 
@@ -112,6 +147,246 @@ void TstGrabGesture::smallDragIsTheWidgetsOwnClick() {
     QCOMPARE(menus.Catch(), outcome == TOutcome::OpensMenu ? 1 : 0);
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(f.Demo().GetIsRunning(), running);
+}
+
+void TstGrabGesture::heldBackClickReachesTheFallingWidget_data() {
+    QTest::addColumn<bool>("falling");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QPointF>("at");       // the point pressed, in the widget's own pixels
+    QTest::addColumn<QString>("target");   // the widget, or its child, that the click is for
+    QTest::addColumn<TOutcome>("outcome"); // what the click does to the target
+    QTest::addColumn<bool>("takesFocus");  // the target's focus policy
+    // Stopped, the press goes straight through: what a click does, which the held-back click of a
+    // widget falling at 90 px/s must do too. Every point pressed lies less than 10 px below the
+    // top edge of the target, which falls past it in the 150 ms the button is down.
+    for (const bool falling : {false, true}) {
+        const char* how = falling ? "falling" : "stopped";
+        QTest::addRow("%s: Ctrl+click on the check box toggles it", how)
+            << falling << "CheckBox1" << Qt::LeftButton << kCtrl << QPointF(8, 6) << "CheckBox1"
+            << TOutcome::Toggles << true;
+        QTest::addRow("%s: Ctrl+click on the button clicks it", how)
+            << falling << "Button4" << Qt::LeftButton << kCtrl << QPointF(50, 6) << "Button4"
+            << TOutcome::Clicks << true;
+        QTest::addRow("%s: right click on the edit box opens its menu", how)
+            << falling << "TextBox1" << Qt::RightButton << kNone << QPointF(14, 6) << "TextBox1"
+            << TOutcome::OpensMenu << true;
+        QTest::addRow("%s: Ctrl+click on the edit box focuses it", how)
+            << falling << "TextBox1" << Qt::LeftButton << kCtrl << QPointF(14, 6) << "TextBox1"
+            << TOutcome::Nothing << true;
+        QTest::addRow("%s: Ctrl+click on the combo box opens its list", how)
+            << falling << "StringComboBox1" << Qt::LeftButton << kCtrl << QPointF(90, 6)
+            << "StringComboBox1" << TOutcome::OpensList << true;
+        // A tool button in the panel, which takes no focus: a click gives it none.
+        QTest::addRow("%s: Ctrl+click on a tool button of the panel clicks it", how)
+            << falling << "Panel1" << Qt::LeftButton << kCtrl << QPointF(68, 49) << "SpeedButton2"
+            << TOutcome::Clicks << false;
+    }
+}
+
+void TstGrabGesture::heldBackClickReachesTheFallingWidget() {
+    QFETCH(bool, falling);
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QPointF, at);
+    QFETCH(QString, target);
+    QFETCH(TOutcome, outcome);
+    QFETCH(bool, takesFocus);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(falling));
+    for (int i = 0; i < 60; ++i) // 0.9 s into the fall: 90 px/s
+        f.Tick();
+    QWidget* widget = f.Form->FindComponent(target);
+    auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    auto* combo = qobject_cast<QComboBox*>(f.Form->FindComponent("StringComboBox1"));
+    auto* clickable = qobject_cast<QAbstractButton*>(widget);
+    QSignalSpy clicks(clickable ? clickable
+                                : qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                      &QAbstractButton::clicked);
+    f.Form->FindComponent("ButtonPhysics")->setFocus();
+    TFocusSpy focus(*widget);
+
+    const QPoint pressed = f.PointOf(name, at);
+    f.Press(button, modifiers, pressed);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    if (falling) { // well past the point pressed
+        const QPoint now = f.PointOf(name, at);
+        QVERIFY2(now.y() - pressed.y() > 12,
+                 qPrintable(QString("fell %1 px").arg(now.y() - pressed.y())));
+    }
+    f.Release(button, modifiers);
+    QCoreApplication::processEvents();
+
+    QVERIFY(!f.Demo().IsGrabbing());
+    QCOMPARE(checkBox->isChecked(), outcome != TOutcome::Toggles);
+    QCOMPARE(clicks.count(), outcome == TOutcome::Clicks || outcome == TOutcome::Toggles ? 1 : 0);
+    const QList<QWidget*> popups = VisiblePopups();
+    if (outcome == TOutcome::OpensMenu) {
+        QCOMPARE(popups.size(), 1);
+        QVERIFY(qobject_cast<QMenu*>(popups.first()));
+    } else if (outcome == TOutcome::OpensList) {
+        QCOMPARE(popups, QList<QWidget*>{combo->view()->window()});
+    } else {
+        QCOMPARE(popups, QList<QWidget*>());
+    }
+    for (QWidget* popup : popups)
+        popup->close();
+    QCOMPARE(focus.FocusIns > 0, takesFocus);
+}
+
+void TstGrabGesture::heldBackDoubleClickSelectsAWord_data() {
+    QTest::addColumn<bool>("falling");
+    QTest::newRow("stopped") << false;
+    QTest::newRow("falling") << true;
+}
+
+void TstGrabGesture::heldBackDoubleClickSelectsAWord() {
+    QFETCH(bool, falling);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(falling));
+    for (int i = 0; i < 60; ++i)
+        f.Tick();
+    auto* edit = qobject_cast<QLineEdit*>(f.Form->FindComponent("TextBox1"));
+    // Over "some" of "some text", 3 px above the edit box's bottom edge: the second press, 150 ms
+    // after the first, still finds the edit box there, 15 px lower by then.
+    const QPoint pressed = f.PointOf("TextBox1", QPointF(14, 22));
+    f.Press(Qt::LeftButton, kCtrl, pressed);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    f.Release(Qt::LeftButton, kCtrl);
+    // The second press within the double-click interval of the first, at the same place.
+    f.Mouse(QEvent::MouseButtonPress, Qt::LeftButton, kCtrl, pressed, 100);
+    for (int i = 0; i < 10; ++i)
+        f.Tick();
+    f.Release(Qt::LeftButton, kCtrl);
+
+    QVERIFY(!f.Demo().IsGrabbing());
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QString("some"));
+}
+
+void TstGrabGesture::heldBackClickFollowsTheWidget_data() {
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("toggles");
+    // Drawn after the check box, the button covers it: the click goes to the widget pressed all
+    // the same, as a click given to the widget pressed.
+    QTest::newRow("covered by the button") << "covered" << true;
+    // The toolbar is no part of the scene: the click reaches the widget under it.
+    QTest::newRow("under the toolbar") << "toolbar" << true;
+    // Gone, it gets nothing; nor does the button now lying where it was pressed.
+    QTest::newRow("deleted") << "deleted" << false;
+}
+
+void TstGrabGesture::heldBackClickFollowsTheWidget() {
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, toggles);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    const QPointer<QCheckBox> checkBox =
+        qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    QSignalSpy clicks(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                      &QAbstractButton::clicked);
+    TProxyControl* box = ControlNamed(*f.Form, "CheckBox1");
+    TProxyControl* button = ControlNamed(*f.Form, "Button4");
+    const QPoint pressed = f.CentreOf("CheckBox1");
+    f.Press(Qt::LeftButton, kCtrl, pressed);
+
+    // Moved by hand, without a tick after, which would put them back where their bodies are.
+    if (meanwhile == "toolbar") {
+        box->SetPositionY(10);
+        QWidget* toolbar = f.Form->FindComponent("ToolBar1");
+        QVERIFY(toolbar->isAncestorOf(f.Form->childAt(f.CentreOf("CheckBox1"))));
+    } else {
+        button->SetPositionX(static_cast<float>(pressed.x() - 50));
+        button->SetPositionY(static_cast<float>(pressed.y() - 13));
+        if (meanwhile == "deleted")
+            delete &box->Proxy(); // and the check box with it
+    }
+    const qreal z = checkBox ? box->Proxy().zValue() : 0.0;
+    f.Release(Qt::LeftButton, kCtrl);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(checkBox.isNull(), meanwhile == "deleted");
+    if (checkBox) {
+        QCOMPARE(checkBox->isChecked(), !toggles);
+        QCOMPARE(box->Proxy().zValue(), z); // stacked as it was
+    }
+}
+
+void TstGrabGesture::gesturePressClosesAnOpenPopup_data() {
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("drag");
+    QTest::addColumn<bool>("grabs");
+    // The popups of embedded widgets are embedded in the scene too: the press reaches the view.
+    // As any press outside a popup, it closes the popup and goes no farther: a drag still grabs,
+    // a click does nothing more.
+    QTest::newRow("edit box's menu; right-drag on the button")
+        << "edit menu"
+        << "Button4" << Qt::RightButton << kNone << true << true;
+    QTest::newRow("edit box's menu; Ctrl+click on the check box")
+        << "edit menu"
+        << "CheckBox1" << Qt::LeftButton << kCtrl << false << false;
+    QTest::newRow("combo box's list; Ctrl+drag on the check box")
+        << "combo list"
+        << "CheckBox1" << Qt::LeftButton << kCtrl << true << true;
+    QTest::newRow("combo box's list; right click on the edit box")
+        << "combo list"
+        << "TextBox1" << Qt::RightButton << kNone << false << false;
+    // A popup of the window itself is a window of its own, which Qt gives every press while it
+    // is open; it closes, and here Qt passes that press on to no one.
+    QTest::newRow("window's menu; right-drag on the button")
+        << "window menu"
+        << "Button4" << Qt::RightButton << kNone << true << false;
+}
+
+void TstGrabGesture::gesturePressClosesAnOpenPopup() {
+    QFETCH(QString, popup);
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, drag);
+    QFETCH(bool, grabs);
+    THandFixture f;
+    QVERIFY(f.ShowAndStart(false));
+    auto* checkBox = qobject_cast<QCheckBox*>(f.Form->FindComponent("CheckBox1"));
+    QSignalSpy pressed(qobject_cast<QAbstractButton*>(f.Form->FindComponent("Button4")),
+                       &QAbstractButton::pressed);
+    QMenu windowMenu(f.Form.get());
+    if (popup == "edit menu") {
+        f.Press(Qt::RightButton, kNone, f.CentreOf("TextBox1"));
+        f.Release(Qt::RightButton);
+    } else if (popup == "combo list") {
+        f.Press(Qt::LeftButton, kNone, f.CentreOf("StringComboBox1"));
+        f.Release(Qt::LeftButton);
+    } else {
+        // The offscreen platform says it cannot give the popup the keyboard.
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support grabbing the keyboard");
+        windowMenu.addAction("Nothing");
+        windowMenu.popup(f.Form->mapToGlobal(QPoint(600, 450)));
+    }
+    QCOMPARE(VisiblePopups().size(), 1);
+    f.Form->ButtonPhysicsClick();
+
+    f.Press(button, modifiers, f.CentreOf(name));
+    QCOMPARE(VisiblePopups(), QList<QWidget*>());
+    if (drag)
+        f.Drag(QPoint(0, -30), 3, 1, modifiers);
+    QCOMPARE(f.Demo().IsGrabbing(), grabs);
+    if (grabs)
+        QCOMPARE(f.Demo().GetGrabbedControl(), ControlNamed(*f.Form, name));
+    f.Release(button, modifiers);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(VisiblePopups(), QList<QWidget*>());
+    QVERIFY(checkBox->isChecked());
+    QCOMPARE(pressed.count(), 0);
 }
 
 void TstGrabGesture::menuRunInANestedLoop() {
@@ -177,7 +452,7 @@ void TstGrabGesture::longDragPicksTheWidgetUp() {
 
     GrabAndLift(f, name, button, modifiers);
     QCOMPARE(f.Demo().GetGrabbedControl(), control);
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
     // Held where it was pressed: the joint's anchor on the body is the pressed point.
     const b2MouseJoint* joint = HandJoint(f.Demo());
     QVERIFY(joint);
@@ -195,9 +470,9 @@ void TstGrabGesture::longDragPicksTheWidgetUp() {
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(HandJoint(f.Demo()), nullptr);
     // Let go over the widget, with Ctrl still down: the open hand, ready for the next grab.
-    QCOMPARE(OverrideShape(), modifiers ? Qt::OpenHandCursor : Qt::CustomCursor);
+    QCOMPARE(HandShape(f), modifiers ? Qt::OpenHandCursor : kNoHand);
     f.MoveTo(f.Pointer() + QPoint(1, 0));
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     // The widget got nothing of it: no press, no toggle, no menu.
     QCoreApplication::processEvents();
     QCOMPARE(menus.Catch(), 0);
@@ -253,7 +528,7 @@ void TstGrabGesture::nothingIsGrabbedWhileStopped() {
     f.Drag(QPoint(0, -80), 8);
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(HandJoint(f.Demo()), nullptr);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     f.Release(button, modifiers);
     QCOMPARE(button4->GetPositionY(), y);
 }
@@ -292,7 +567,7 @@ void TstGrabGesture::freezingDuringAGrabEndsIt() {
     QVERIFY(!f.Demo().GetIsRunning());
     QVERIFY(!f.Demo().IsGrabbing());
     QCOMPARE(HandJoint(f.Demo()), nullptr);
-    QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+    QTRY_COMPARE(HandShape(f), kNoHand);
 
     // The button is still the hand's: moving and releasing it reach no widget.
     f.Drag(QPoint(-30, 0), 3);
@@ -311,10 +586,9 @@ void TstGrabGesture::rebuildDuringTheGesture_data() {
     for (const char* rebuild : {"resize", "Ripristina", "hide and show"}) {
         // Hidden, the window loses the button's release: the press is dropped.
         const bool hidden = QString(rebuild) == "hide and show";
-        // After a reset, the replayed press lands on whatever lies there now.
-        if (QString(rebuild) != "Ripristina")
-            QTest::addRow("%s while a press is held back, then released", rebuild)
-                << rebuild << false << false << (hidden ? 0 : 1) << false;
+        // Also after a reset, which deals the widget elsewhere: the click follows it there.
+        QTest::addRow("%s while a press is held back, then released", rebuild)
+            << rebuild << false << false << (hidden ? 0 : 1) << false;
         // A press held back still holds its widget by the point pressed, wherever it is now.
         QTest::addRow("%s while a press is held back, then started and dragged", rebuild)
             << rebuild << false << true << 0 << !hidden;
@@ -354,7 +628,7 @@ void TstGrabGesture::rebuildDuringTheGesture() {
     QCoreApplication::processEvents();
     QVERIFY(f.DemosBuilt() > demos);
     QVERIFY(!f.Demo().IsGrabbing());
-    QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+    QTRY_COMPARE(HandShape(f), kNoHand);
 
     if (dragAfter) {
         f.Form->ButtonPhysicsClick();
@@ -407,42 +681,105 @@ void TstGrabGesture::cursors() {
     // Ctrl pressed and released while the pointer rests, with the focus in the scene or on the
     // toolbar: an open hand over a widget, also over the edit box's I-beam.
     f.MoveTo(edit);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     for (QWidget* focus : {view, oops}) {
         QTest::keyPress(focus, Qt::Key_Control, kCtrl);
-        QTRY_COMPARE(OverrideShape(), Qt::OpenHandCursor);
+        QTRY_COMPARE(HandShape(f), Qt::OpenHandCursor);
         QTest::keyRelease(focus, Qt::Key_Control, kNone);
-        QTRY_COMPARE(OverrideShape(), Qt::CustomCursor);
+        QTRY_COMPARE(HandShape(f), kNoHand);
     }
     // Over the background, none; back over a widget, the open hand again.
     QTest::keyPress(view, Qt::Key_Control, kCtrl);
     f.MoveTo(background, kCtrl);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     f.MoveTo(edit, kCtrl);
-    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    QCOMPARE(HandShape(f), Qt::OpenHandCursor);
 
     // Holding: closed, also off the window; let go with Ctrl still down, over the widget held
     // there: open.
     f.Press(Qt::LeftButton, kCtrl, edit);
     f.MoveTo(edit + QPoint(0, 40), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
     f.MoveTo(QPoint(-50, 300), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
     f.MoveTo(edit + QPoint(0, 40), kCtrl);
     for (int i = 0; i < 60; ++i)
         f.Tick();
     f.Release(Qt::LeftButton, kCtrl);
-    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    QCOMPARE(HandShape(f), Qt::OpenHandCursor);
 
     // Over the toolbar, or frozen: none.
     f.MoveTo(QPoint(300, 20), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     f.MoveTo(f.CentreOf("TextBox1"), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::OpenHandCursor);
+    QCOMPARE(HandShape(f), Qt::OpenHandCursor);
     f.Form->ButtonPhysicsClick();
     f.MoveTo(f.CentreOf("TextBox1") + QPoint(1, 0), kCtrl);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
+    QCOMPARE(HandShape(f), kNoHand);
     QTest::keyRelease(view, Qt::Key_Control, kNone);
+
+    // The hand gone, the widgets' own cursors are back: the edit box's I-beam, the arrow over
+    // the background.
+    f.Form->ButtonPhysicsClick();
+    QTest::keyPress(view, Qt::Key_Control, kCtrl);
+    f.MoveTo(f.CentreOf("TextBox1"), kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::OpenHandCursor);
+    QTest::keyRelease(view, Qt::Key_Control, kNone);
+    QTRY_COMPARE(ViewportShape(f), Qt::IBeamCursor);
+    f.MoveTo(background);
+    QCOMPARE(ViewportShape(f), Qt::ArrowCursor);
+}
+
+void TstGrabGesture::cursorsOfOthersStay() {
+    THandFixture f;
+    QVERIFY(f.ShowAndStart());
+    QWidget* viewport = f.Form->GetView()->viewport();
+    const QPoint edit = f.CentreOf("TextBox1");
+
+    // Ctrl held from the check box, which has no cursor of its own, onto the edit box and off to
+    // the background: the view keeps the arrow it found first to put back, not the hand.
+    QTest::keyPress(viewport, Qt::Key_Control, kCtrl);
+    f.MoveTo(f.CentreOf("CheckBox1"), kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::OpenHandCursor);
+    f.MoveTo(edit, kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::OpenHandCursor);
+    f.MoveTo(QPoint(700, 500), kCtrl);
+    QCOMPARE(ViewportShape(f), Qt::ArrowCursor);
+    QTest::keyRelease(viewport, Qt::Key_Control, kNone);
+
+    // A grab of the edit box, pressed and dragged 30 px down (up would take it under the
+    // toolbar): after the release, what the viewport showed before the grab.
+    const auto grabEdit = [&f] {
+        f.MoveTo(f.CentreOf("TextBox1"));
+        QCOMPARE(ViewportShape(f), Qt::IBeamCursor);
+        f.Press(Qt::RightButton, kNone, f.Pointer());
+        f.Drag(QPoint(0, 30), 3);
+        QVERIFY(f.Demo().IsGrabbing());
+        QCOMPARE(ViewportShape(f), Qt::ClosedHandCursor);
+    };
+    grabEdit();
+    if (QTest::currentTestFailed())
+        return;
+    f.Release(Qt::RightButton);
+    QCOMPARE(ViewportShape(f), Qt::IBeamCursor);
+
+    // Someone pushes a wait cursor on the application's stack during a grab, and sets the
+    // viewport's own cursor: the closed hand stays on the viewport meanwhile. After the release
+    // the wait cursor is still on the stack, and the viewport shows what was set on it.
+    grabEdit();
+    if (QTest::currentTestFailed())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    viewport->setCursor(Qt::CrossCursor);
+    QCOMPARE(ViewportShape(f), Qt::ClosedHandCursor);
+    f.Drag(QPoint(30, 0), 3);
+    f.Release(Qt::RightButton);
+    const QCursor* pushed = QGuiApplication::overrideCursor();
+    const Qt::CursorShape pushedShape = pushed ? pushed->shape() : kNoHand;
+    QGuiApplication::restoreOverrideCursor();
+    QCOMPARE(pushedShape, Qt::WaitCursor);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(ViewportShape(f), Qt::CrossCursor);
 }
 
 void TstGrabGesture::closingDuringAGrab() {
@@ -452,13 +789,12 @@ void TstGrabGesture::closingDuringAGrab() {
     QVERIFY(f.ShowAndStart());
     GrabAndLift(f, "Panel1", Qt::RightButton, kNone);
     QVERIFY(f.Demo().IsGrabbing());
-    QCOMPARE(OverrideShape(), Qt::ClosedHandCursor);
+    QCOMPARE(HandShape(f), Qt::ClosedHandCursor);
 
     const QPointer<TFormFmxPhysics> form = f.Form.release();
     QVERIFY(form->close());
     QTRY_VERIFY(form.isNull());
     QCOMPARE(*f.AliveTimers, 0);
-    QCOMPARE(OverrideShape(), Qt::CustomCursor);
 }
 
 QTEST_MAIN(TstGrabGesture)

@@ -5,7 +5,9 @@
 // every widget into rows. A failure, a crash or a sanitizer's abort names the seed and the event.
 //   tst_randominput                      the seeds of the suite
 //   VELMORA_SEED=N tst_randominput       one more seed, e.g. to follow up a failure
+#include "FormProbes.h"
 #include "THandFixture.h"
+#include "TPopupCatcher.h"
 #include "TRowRules.h"
 
 #include <QPushButton>

@@ -1,5 +1,7 @@
 // The window under a user's hands: odd sizes, long pauses, rapid clicks, closing while running.
+#include "FormProbes.h"
 #include "TFormFixture.h"
+#include "TTrackedTimer.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

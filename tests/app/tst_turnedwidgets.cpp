@@ -1,4 +1,5 @@
 // Widgets turned by the physics stay usable: clicks, typing, the combo's list, dragging.
+#include "FormProbes.h"
 #include "TFormFixture.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program as installed into PREFIX: the files a desktop needs, valid by Debian's validators, and
-# the answers the program gives without opening a window: --help, --version, a bad argument, no
-# display, a display that no X server serves, and a platform chosen explicitly.
+# the answers the program gives without opening a window: --help, --help-all, --version, a bad
+# argument, no display, a display that no X server serves, a stale Wayland socket, and a platform
+# chosen explicitly, in every spelling of the option.
 #   installed.sh PREFIX APP_ID VERSION
 set -euo pipefail
 prefix=$1 id=$2 version=$3
@@ -38,20 +39,26 @@ grep -q "<release version=\"$version\"" "$metainfo" ||
     fail "metainfo has no release entry for version $version"
 
 # NAME STATUS STDOUT STDERR -- COMMAND...: runs COMMAND with no display at all and compares its exit
-# status and output; an expected output of '*' only requires some output, on one stream.
+# status and output; an expected output of '*' only requires some output, on one stream, and one
+# starting with '~' is an extended regular expression that the whole single line must match.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 expect() {
     local name=$1 status=$2 out=$3 err=$4 actual=0
     shift 5
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$tmp/out" 2>"$tmp/err" </dev/null ||
-        actual=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+        "$@" >"$tmp/out" 2>"$tmp/err" </dev/null || actual=$?
     [ "$actual" = "$status" ] || fail "$name: exit status $actual, not $status"
     for stream in out err; do
         local want=$out
         [ $stream = err ] && want=$err
         if [ "$want" = '*' ]; then
             [ -s "$tmp/$stream" ] || fail "$name: nothing on std$stream"
+        elif [ "${want:0:1}" = '~' ]; then
+            if [ "$(wc -l <"$tmp/$stream")" != 1 ] ||
+                ! grep -Eqx -- "${want:1}" "$tmp/$stream"; then
+                fail "$name: std$stream is '$(cat "$tmp/$stream")', not like '${want:1}'"
+            fi
         elif [ "$(cat "$tmp/$stream")" != "$want" ] || [ "$(wc -l <"$tmp/$stream")" -gt 1 ]; then
             fail "$name: std$stream is '$(cat "$tmp/$stream")', not '$want'"
         fi
@@ -69,6 +76,20 @@ advice='; run it in a desktop session, or under xvfb-run'
 expect help 0 '*' '' -- "$velmora" --help
 grep -q -- '--version' "$tmp/out" || fail "help: --version is not listed"
 expect version 0 "velmora $version" '' -- "$velmora" --version
+# --help-all lists Qt's options too, and the program takes every option it lists.
+expect help-all 0 '*' '' -- "$velmora" --help-all
+for option in platform display style reverse; do
+    grep -q -- "--$option\b" "$tmp/out" || fail "help-all: --$option is not listed"
+done
+# An option's line starts with two spaces; its description's further lines, with more.
+sed -n 's/^  \(-[a-z], \)\{0,1\}--\([a-z-]*\)\( <[^>]*>\)\{0,1\}  .*/\2\3/p' "$tmp/out" \
+    >"$tmp/listed"
+while read -r option value; do
+    case $option in help | help-all | version) continue ;; esac
+    expect "help-all lists --$option" 0 "velmora $version" '' -- \
+        "$velmora" "--$option" ${value:+x} --version
+done <"$tmp/listed"
+[ "$(wc -l <"$tmp/listed")" -gt 3 ] || fail "help-all lists only $(tr '\n' ' ' <"$tmp/listed")"
 expect "bad option" 2 '' "velmora: unknown option 'frobnicate'; see 'velmora --help'" -- \
     "$velmora" --frobnicate
 expect "bad argument" 2 '' "velmora: unexpected argument 'file.txt'; see 'velmora --help'" -- \
@@ -78,21 +99,60 @@ expect "dead display" 1 '' \
     "velmora: cannot open a display: no X server at :$free accepts a connection$advice" -- \
     DISPLAY=:$free "$velmora"
 
-# A platform chosen explicitly is Qt's to open: offscreen starts without any display. The refusal
-# above comes at once, so a program still running half a second later was let through.
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velmora" -platform offscreen >"$tmp/out" 2>"$tmp/err" &
-pid=$!
-for _ in $(seq 10); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.05
+expect "-display=NAME" 1 '' \
+    "velmora: cannot open a display: no X server at :$free accepts a connection$advice" -- \
+    "$velmora" -display=:$free
+expect "chosen xcb, no DISPLAY" 1 '' \
+    "velmora: cannot open a display: DISPLAY is not set$advice" -- QT_QPA_PLATFORM=xcb "$velmora"
+expect "chosen platform not installed" 1 '' \
+    "velmora: cannot open a display: the platform plugin 'none' is not installed$advice" -- \
+    "$velmora" --platform=none
+
+# A Wayland socket that nobody listens on, as a stale WAYLAND_DISPLAY leaves behind: Qt tries
+# Wayland, then X. Without Qt's Wayland plugin the first reason is the missing plugin.
+runtime=$tmp/runtime
+mkdir -m 700 "$runtime"
+# perl-base is Essential on Debian: always there.
+perl -MSocket -e 'socket(my $s, PF_UNIX, SOCK_STREAM, 0) or die "$!\n";
+    bind($s, pack_sockaddr_un($ARGV[0])) or die "$!\n"' "$runtime/wayland-0"
+wayland="(the platform plugin 'wayland' is not installed"
+wayland+="|no Wayland compositor at $runtime/wayland-0 accepts a connection)"
+for variable in WAYLAND_DISPLAY=wayland-0 "WAYLAND_DISPLAY=$runtime/wayland-0" \
+    XDG_SESSION_TYPE=wayland; do
+    expect "$variable, dead socket" 1 '' \
+        "~velmora: cannot open a display: $wayland, and DISPLAY is not set$advice" -- \
+        XDG_RUNTIME_DIR="$runtime" "$variable" "$velmora"
 done
-if kill -0 $pid 2>/dev/null; then
-    kill $pid
-    wait $pid 2>/dev/null || true
-else
-    wait $pid || true
-    fail "-platform offscreen: ended at once: $(cat "$tmp/err")"
-fi
+expect "-platform wayland, dead socket" 1 '' "~velmora: cannot open a display: $wayland$advice" -- \
+    XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-0 "$velmora" -platform wayland
+
+# A platform that needs no display is Qt's to open, in every spelling of the option and as a list
+# that falls back to it. The refusals above come at once, so a program still running half a second
+# later was let through.
+runs=(
+    "-platform offscreen" "--platform offscreen" "-platform=offscreen" "--platform=offscreen"
+    "-platform xcb;offscreen" "-platform=minimal"
+)
+pids=()
+for i in "${!runs[@]}"; do
+    # shellcheck disable=SC2086 # each entry is the option and its value, split on purpose
+    env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+        XDG_RUNTIME_DIR="$runtime" "$velmora" ${runs[$i]} \
+        >"$tmp/run$i.out" 2>"$tmp/run$i.err" </dev/null &
+    pids+=($!)
+done
+sleep 0.5
+for i in "${!runs[@]}"; do
+    if kill -0 "${pids[$i]}" 2>/dev/null; then
+        kill "${pids[$i]}"
+        wait "${pids[$i]}" 2>/dev/null || true
+    else
+        status=0
+        wait "${pids[$i]}" || status=$?
+        fail "${runs[$i]}: ended at once, status $status: $(cat "$tmp/run$i.err")"
+    fi
+done
 
 [ $failures = 0 ] || exit 1
-echo "installed: files, validators, --help, --version, bad arguments and no display as expected"
+echo "installed: files, validators, --help, --help-all, --version, bad arguments, no display" \
+    "and every spelling of -platform as expected"

@@ -5,67 +5,206 @@
 using TAction = TCommandLine::TAction;
 Q_DECLARE_METATYPE(TAction)
 
-/// The arguments the program answers itself, the ones it leaves to Qt and the ones it rejects.
+namespace {
+
+/// The options Qt 6.4 itself takes off the command line (QGuiApplication, QApplication and the
+/// xcb platform plugin), those followed by a value...
+const QStringList kQtOptionsWithValue = {"platform",
+                                         "platformpluginpath",
+                                         "platformtheme",
+                                         "plugin",
+                                         "qwindowgeometry",
+                                         "geometry",
+                                         "qwindowtitle",
+                                         "title",
+                                         "qwindowicon",
+                                         "icon",
+                                         "session",
+                                         "display",
+                                         "name",
+                                         "visual",
+                                         "style",
+                                         "stylesheet"};
+/// ...and those without.
+const QStringList kQtFlags = {"reverse", "widgetcount", "nograb", "dograb", "testability"};
+
+/// An optional value as a row shows it: "-" for none.
+QString shown(const std::optional<QString>& value) {
+    return value.value_or(QStringLiteral("-"));
+}
+
+} // namespace
+
+/// The arguments the program answers itself, the ones it hands to Qt, in the form Qt reads, and
+/// the ones it rejects; and the help, which lists what it takes.
 class TstCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void readsArguments_data();
     void readsArguments();
+    void handsQtEveryOption_data();
+    void handsQtEveryOption();
+    void helpListsWhatItTakes_data();
+    void helpListsWhatItTakes();
 };
 
 void TstCommandLine::readsArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TAction>("action");
     QTest::addColumn<QString>("error");
-    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("qtArguments"); // after the program's path; for Run only
+    QTest::addColumn<QString>("platform");        // "-" for none; not for Reject
     QTest::addColumn<QString>("display");
 
     const QString none;
-    auto row = [](const char* name, const QString& arguments, TAction action, const QString& error,
-                  const QString& platform = {}, const QString& display = {}) {
-        QTest::newRow(name) << arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts) << action
-                            << error << platform << display;
+    auto row = [](const char* name, const QStringList& arguments, TAction action,
+                  const QString& error, const QStringList& qtArguments = {},
+                  const QString& platform = "-", const QString& display = "-") {
+        QTest::newRow(name) << arguments << action << error << qtArguments << platform << display;
     };
-    row("no arguments", "", TAction::Run, none);
-    row("-platform NAME", "-platform xcb", TAction::Run, none, "xcb");
-    row("--platform=NAME", "--platform=offscreen", TAction::Run, none, "offscreen");
-    row("-display NAME", "-display :7", TAction::Run, none, {}, ":7");
-    row("Qt's options mixed", "-style fusion -reverse -qwindowgeometry 640x480 -name v -display :3",
-        TAction::Run, none, {}, ":3");
-    row("Qt's option=value", "-style=fusion -stylesheet=a.qss", TAction::Run, none);
-    row("-h", "-h", TAction::ShowHelp, none);
-    row("--help", "--help", TAction::ShowHelp, none);
-    row("--help-all", "--help-all", TAction::ShowHelp, none);
-    row("-v", "-v", TAction::ShowVersion, none);
-    row("--version", "--version", TAction::ShowVersion, none);
-    row("version wins over help", "--help --version", TAction::ShowVersion, none);
-    row("after Qt's options", "-platform xcb --version", TAction::ShowVersion, none, "xcb");
-    row("unknown long option", "--frobnicate", TAction::Reject, "unknown option 'frobnicate'");
-    row("unknown short option", "-x", TAction::Reject, "unknown option 'x'");
-    row("letters are no short options", "-hv", TAction::Reject, "unknown option 'hv'");
-    row("plain argument", "file.txt", TAction::Reject, "unexpected argument 'file.txt'");
-    row("plain argument after a value", "-platform xcb extra", TAction::Reject,
-        "unexpected argument 'extra'", "xcb");
-    row("plain argument beside --help", "--help extra", TAction::Reject,
+    row("no arguments", {}, TAction::Run, none);
+    row("-platform NAME", {"-platform", "xcb"}, TAction::Run, none, {"-platform", "xcb"}, "xcb");
+    row("--platform NAME", {"--platform", "xcb"}, TAction::Run, none, {"-platform", "xcb"}, "xcb");
+    row("-platform=NAME", {"-platform=offscreen"}, TAction::Run, none, {"-platform", "offscreen"},
+        "offscreen");
+    row("--platform=NAME", {"--platform=offscreen"}, TAction::Run, none, {"-platform", "offscreen"},
+        "offscreen");
+    row("--platform=NAME:ARGUMENTS", {"--platform=offscreen:configfile=/tmp/a.json"}, TAction::Run,
+        none, {"-platform", "offscreen:configfile=/tmp/a.json"},
+        "offscreen:configfile=/tmp/a.json");
+    row("-platform=LIST", {"-platform=wayland;xcb"}, TAction::Run, none,
+        {"-platform", "wayland;xcb"}, "wayland;xcb");
+    row("-platform= empty", {"-platform="}, TAction::Run, none, {"-platform", ""}, "");
+    row("the last -platform wins", {"-platform", "xcb", "--platform=offscreen"}, TAction::Run, none,
+        {"-platform", "xcb", "-platform", "offscreen"}, "offscreen");
+    row("-display NAME", {"-display", ":7"}, TAction::Run, none, {"-display", ":7"}, "-", ":7");
+    row("--display NAME", {"--display", ":7"}, TAction::Run, none, {"-display", ":7"}, "-", ":7");
+    row("-display=NAME", {"-display=:7"}, TAction::Run, none, {"-display", ":7"}, "-", ":7");
+    row("--display=NAME", {"--display=:7"}, TAction::Run, none, {"-display", ":7"}, "-", ":7");
+    row("Qt's options mixed",
+        {"-style", "fusion", "--reverse", "-qwindowgeometry=640x480", "-name", "v", "-display=:3"},
+        TAction::Run, none,
+        {"-style", "fusion", "-reverse", "-qwindowgeometry", "640x480", "-name", "v", "-display",
+         ":3"},
+        "-", ":3");
+    row("a value that starts with a dash", {"-qwindowtitle", "-reverse"}, TAction::Run, none,
+        {"-qwindowtitle", "-reverse"});
+    row("a value with '='", {"--qwindowtitle=a=b"}, TAction::Run, none, {"-qwindowtitle", "a=b"});
+    row("-h", {"-h"}, TAction::ShowHelp, none);
+    row("--help", {"--help"}, TAction::ShowHelp, none);
+    row("--help-all", {"--help-all"}, TAction::ShowHelp, none);
+    row("-v", {"-v"}, TAction::ShowVersion, none);
+    row("--version", {"--version"}, TAction::ShowVersion, none);
+    row("version wins over help", {"--help", "--version"}, TAction::ShowVersion, none);
+    row("after Qt's options", {"-platform=xcb", "--version"}, TAction::ShowVersion, none, {},
+        "xcb");
+    row("unknown long option", {"--frobnicate"}, TAction::Reject, "unknown option 'frobnicate'");
+    row("unknown short option", {"-x"}, TAction::Reject, "unknown option 'x'");
+    row("letters are no short options", {"-hv"}, TAction::Reject, "unknown option 'hv'");
+    row("no QML to debug", {"-qmljsdebugger=port:1234"}, TAction::Reject,
+        "unknown option 'qmljsdebugger'");
+    row("plain argument", {"file.txt"}, TAction::Reject, "unexpected argument 'file.txt'");
+    row("plain argument after a value", {"-platform", "xcb", "extra"}, TAction::Reject,
         "unexpected argument 'extra'");
-    row("option without its value", "-platform", TAction::Reject,
+    row("plain argument beside --help", {"--help", "extra"}, TAction::Reject,
+        "unexpected argument 'extra'");
+    row("option without its value", {"-platform"}, TAction::Reject,
         "missing value after '-platform'");
-    row("value given to a flag", "--version=2", TAction::Reject,
+    row("value given to a flag", {"--version=2"}, TAction::Reject,
         "unexpected value after '--version'");
+    row("value given to Qt's flag", {"-reverse=1"}, TAction::Reject,
+        "unexpected value after '-reverse'");
 }
 
 void TstCommandLine::readsArguments() {
     QFETCH(QStringList, arguments);
     QFETCH(TAction, action);
     QFETCH(QString, error);
+    QFETCH(QStringList, qtArguments);
     QFETCH(QString, platform);
     QFETCH(QString, display);
 
     const TCommandLine commandLine(QStringList{QStringLiteral("velmora")} + arguments);
     QCOMPARE(commandLine.action(), action);
     QCOMPARE(commandLine.error(), error);
-    QCOMPARE(commandLine.platform(), platform);
-    QCOMPARE(commandLine.display(), display);
+    if (action == TAction::Reject)
+        return;
+    if (action == TAction::Run)
+        QCOMPARE(commandLine.qtArguments(), QStringList{QStringLiteral("velmora")} + qtArguments);
+    QCOMPARE(shown(commandLine.qtValue(QStringLiteral("platform"))), platform);
+    QCOMPARE(shown(commandLine.qtValue(QStringLiteral("display"))), display);
+}
+
+void TstCommandLine::handsQtEveryOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("qtArguments");
+
+    for (const QString& name : kQtOptionsWithValue) {
+        const QStringList qt = {"-" + name, "v"};
+        for (const char* dashes : {"-", "--"}) {
+            QTest::addRow("%s%s v", dashes, qPrintable(name))
+                << QStringList{dashes + name, "v"} << qt;
+            QTest::addRow("%s%s=v", dashes, qPrintable(name))
+                << QStringList{dashes + name + "=v"} << qt;
+        }
+    }
+    for (const QString& name : kQtFlags) {
+        for (const char* dashes : {"-", "--"})
+            QTest::addRow("%s%s", dashes, qPrintable(name))
+                << QStringList{dashes + name} << QStringList{"-" + name};
+    }
+}
+
+void TstCommandLine::handsQtEveryOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, qtArguments);
+
+    const TCommandLine commandLine(QStringList{QStringLiteral("velmora")} + arguments);
+    QCOMPARE(commandLine.error(), QString());
+    QCOMPARE(commandLine.action(), TAction::Run);
+    QCOMPARE(commandLine.qtArguments(), QStringList{QStringLiteral("velmora")} + qtArguments);
+}
+
+void TstCommandLine::helpListsWhatItTakes_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("listed");    // options the help lists
+    QTest::addColumn<QStringList>("notListed"); // and those it does not
+
+    const QStringList own = {"help", "help-all", "version"};
+    QTest::newRow("--help") << "--help" << own << kQtOptionsWithValue + kQtFlags;
+    QTest::newRow("--help-all") << "--help-all" << own + kQtOptionsWithValue + kQtFlags
+                                << QStringList{"qmljsdebugger"};
+}
+
+void TstCommandLine::helpListsWhatItTakes() {
+    QFETCH(QString, option);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, notListed);
+
+    const TCommandLine commandLine({QStringLiteral("velmora"), option});
+    QCOMPARE(commandLine.action(), TAction::ShowHelp);
+    const QString help = commandLine.text();
+    QVERIFY(help.endsWith(QLatin1Char('\n')));
+
+    // Each option line: "  -h, --help  Says..." or "  --platform <name>  Says...".
+    static const QRegularExpression optionLine(
+        QStringLiteral("^  (?:-\\w, )?--([\\w-]+)( <[^>]+>)?  "),
+        QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto it = optionLine.globalMatch(help); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        found << match.captured(1);
+        // Whatever the help lists, the program takes.
+        QStringList arguments = {QStringLiteral("velmora"), "--" + match.captured(1)};
+        if (match.hasCaptured(2))
+            arguments << QStringLiteral("value");
+        QVERIFY2(TCommandLine(arguments).action() != TAction::Reject,
+                 qPrintable(arguments.join(' ')));
+    }
+    for (const QString& name : listed)
+        QVERIFY2(found.contains(name), qPrintable(name + " is not listed in:\n" + help));
+    for (const QString& name : notListed)
+        QVERIFY2(!found.contains(name), qPrintable(name + " is listed in:\n" + help));
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

@@ -55,6 +55,21 @@ public:
         AddStartWidgets();
     }
 
+    /// Destroys the demo, then makes a fresh, stopped one on a new timer over the old one's screen
+    /// area (with its walls) and registers every widget again where it stands: what the window
+    /// does on every rebuild. What referred to the old demo or its timer is dangling afterwards.
+    void Rebuild() {
+        const double width = FDemo->GetScreenWidth();
+        const double height = FDemo->GetScreenHeight();
+        FDemo.reset();
+        auto timer = std::make_unique<TManualTimer>();
+        FTimer = timer.get();
+        FDemo = std::make_unique<TFmxPhysicsDemo>(std::move(timer), FClock);
+        FDemo->AddScreenSize(width, height);
+        for (const auto& widget : FWidgets)
+            FDemo->AddControl(widget.get());
+    }
+
     /// One timer event without moving the clock; false if the demo is stopped and nothing ran.
     [[nodiscard]] bool Fire() { return FTimer->Fire(); }
     /// Moves the clock on by one timer period, then fires; false if nothing ran.
