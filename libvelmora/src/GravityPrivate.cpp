@@ -71,6 +71,10 @@ void GravityPrivate::setTime(TTimerFactory timers, const TReferenceClock& clock)
     m_timers = std::move(timers);
     m_clock = &clock;
     m_flightTimer.reset();
+    // Timed on the new clock from now on.
+    if (m_demo)
+        m_demo->SetWindowPlace(nullptr);
+    m_windowPlace.reset();
 }
 
 double GravityPrivate::now() const {
@@ -363,7 +367,7 @@ void GravityPrivate::buildWorld() {
     m_demo->AddScreenSize(m_container->width(), m_container->height());
     if (m_joltEnabled) {
         if (!m_windowPlace)
-            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container);
+            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
         m_demo->SetWindowPlace(m_windowPlace.get());
     }
     for (const auto& loose : m_loose)
@@ -396,7 +400,7 @@ void GravityPrivate::setJoltEnabled(bool enabled) {
     m_joltEnabled = enabled;
     if (m_demo) {
         if (enabled && !m_windowPlace)
-            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container);
+            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
         m_demo->SetWindowPlace(enabled ? m_windowPlace.get() : nullptr);
     }
     emit q.joltEnabledChanged(enabled);

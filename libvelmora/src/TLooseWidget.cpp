@@ -84,6 +84,7 @@ void TLooseWidget::takeOut(QGraphicsScene& scene, const QSizeF& bodySize) {
 
     // Only a widget that fills its own background hides what lies under it.
     m_proxy = TCachedProxyWidget::embed(scene, &widget, !widget.autoFillBackground());
+    m_proxy->setObjectName(widget.objectName());
     // A splitter hides the widget it hands back; embedded, it shows again.
     if (widget.isHidden())
         widget.show();
