@@ -56,8 +56,8 @@ bool MayFall(const QWidget& widget, const QWidget& container) {
 } // namespace
 
 GravityPrivate::GravityPrivate(Gravity& gravity, QWidget& container)
-    : q(gravity), m_container(&container),
-      m_timers([] { return std::make_unique<TQtTimer>(); }), m_clock(&TSteadyClock::Instance()) {
+    : q(gravity), m_container(&container), m_timers([] { return std::make_unique<TQtTimer>(); }),
+      m_clock(&TSteadyClock::Instance()) {
     // Emitted before the container deletes its children: the last moment everything is whole.
     connect(&container, &QObject::destroyed, this, [this] { containerDestroyed(); });
 }
@@ -78,7 +78,8 @@ void GravityPrivate::setTime(TTimerFactory timers, const TReferenceClock& clock)
 }
 
 double GravityPrivate::now() const {
-    return static_cast<double>(m_clock->GetCounter()) / static_cast<double>(m_clock->GetFrequency());
+    return static_cast<double>(m_clock->GetCounter()) /
+           static_cast<double>(m_clock->GetFrequency());
 }
 
 // --- What falls ---------------------------------------------------------------------------
@@ -183,22 +184,23 @@ void GravityPrivate::resume() {
 }
 
 void GravityPrivate::rebuild() {
-    const Gravity::State before = m_state;
-    if (before == Gravity::InPlace) {
-        loosen();
-        if (m_loose.empty())
-            return;
-    } else if (before == Gravity::Returning) {
-        m_flightTimer->SetEnabled(false);
-    }
-    buildWorld();
-    setState(Gravity::Frozen);
-    updateDisplaced(false);
-    if (before == Gravity::Falling)
-        emit q.frozen();
+    rebuildFrozen([] {});
 }
 
 void GravityPrivate::deal() {
+    rebuildFrozen([this] {
+        if (m_demo)
+            m_demo->Stop();
+        std::vector<TControl*> controls;
+        for (const auto& loose : m_loose)
+            controls.push_back(loose->control());
+        ShuffleControls(controls, static_cast<std::uint64_t>(m_clock->GetCounter()));
+        LayOutInRows(controls, static_cast<float>(dealTop()),
+                     static_cast<float>(m_container->width()));
+    });
+}
+
+void GravityPrivate::rebuildFrozen(const std::function<void()>& placeWidgets) {
     const Gravity::State before = m_state;
     if (before == Gravity::InPlace) {
         loosen();
@@ -207,13 +209,7 @@ void GravityPrivate::deal() {
     } else if (before == Gravity::Returning) {
         m_flightTimer->SetEnabled(false);
     }
-    if (m_demo)
-        m_demo->Stop();
-    std::vector<TControl*> controls;
-    for (const auto& loose : m_loose)
-        controls.push_back(loose->control());
-    ShuffleControls(controls, static_cast<std::uint64_t>(m_clock->GetCounter()));
-    LayOutInRows(controls, static_cast<float>(dealTop()), static_cast<float>(m_container->width()));
+    placeWidgets();
     buildWorld();
     setState(Gravity::Frozen);
     updateDisplaced(false);
@@ -303,8 +299,8 @@ void GravityPrivate::takeOutWidgets() {
         const qsizetype index = falling.indexOf(w);
         if (index < 0)
             continue;
-        m_loose[static_cast<std::size_t>(index)] = std::make_unique<TLooseWidget>(
-            *w, *m_container, m_stage->scene(), bodySizeOf(w));
+        m_loose[static_cast<std::size_t>(index)] =
+            std::make_unique<TLooseWidget>(*w, *m_container, m_stage->scene(), bodySizeOf(w));
         connect(w, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
     }
 }
@@ -469,7 +465,7 @@ void GravityPrivate::returnAll() {
         if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(scene->focusItem()))
             if (proxy->widget())
                 m_focus = proxy->widget()->focusWidget() ? proxy->widget()->focusWidget()
-                                                          : proxy->widget();
+                                                         : proxy->widget();
     }
     const bool hadFocus = m_stage && m_stage->view() && m_stage->view()->hasFocus();
     const TSelections selections(looseWidgets());
@@ -592,8 +588,8 @@ void GravityPrivate::setState(Gravity::State state, bool queued) {
         return;
     m_state = state;
     if (queued)
-        QMetaObject::invokeMethod(&q, [g = &q, state] { emit g->stateChanged(state); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &q, [g = &q, state] { emit g->stateChanged(state); }, Qt::QueuedConnection);
     else
         emit q.stateChanged(state);
 }
@@ -607,7 +603,8 @@ void GravityPrivate::updateDisplaced(bool queued) {
                 continue;
             const QRect home = loose->home();
             if (c->GetPositionX() != static_cast<float>(home.x()) ||
-                c->GetPositionY() != static_cast<float>(home.y()) || c->GetRotationAngle() != 0.0f) {
+                c->GetPositionY() != static_cast<float>(home.y()) ||
+                c->GetRotationAngle() != 0.0f) {
                 displaced = true;
                 break;
             }
@@ -618,8 +615,7 @@ void GravityPrivate::updateDisplaced(bool queued) {
     m_displaced = displaced;
     if (queued)
         QMetaObject::invokeMethod(
-            &q, [g = &q, displaced] { emit g->displacedChanged(displaced); },
-            Qt::QueuedConnection);
+            &q, [g = &q, displaced] { emit g->displacedChanged(displaced); }, Qt::QueuedConnection);
     else
         emit q.displacedChanged(displaced);
 }

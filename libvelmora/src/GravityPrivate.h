@@ -95,6 +95,9 @@ private:
     void takeOutWidgets();
     void groupRadioButtons();
     void placeStageInFocusChain();
+    /// Takes the widgets out if they are in place, ends a flight, lets `placeWidgets` move them,
+    /// and builds a fresh world from where they stand, frozen.
+    void rebuildFrozen(const std::function<void()>& placeWidgets);
     void buildWorld();
     void run();
     void beginFlight();
