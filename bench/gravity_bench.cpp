@@ -15,6 +15,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/gravity_bench [--seconds S] [--flights N]
 
 #include "../tests/lib/ContainerForms.h"
+#include "../tests/support/ImageDiff.h"
 #include "GravityPrivate.h"
 #include "TCachedProxyWidget.h"
 #include "TLooseWidget.h"
@@ -128,18 +129,6 @@ TRun Flight(Velmora::Gravity& gravity) {
     gravity.putBack();
     finished.wait(5000);
     return {wall.nsecsElapsed() / 1e9, CpuSeconds() - cpu, 0, counter.frames};
-}
-
-int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    int differing = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            differing += x.pixel(col, row) != y.pixel(col, row);
-    return differing;
 }
 
 /// Bytes of every cached image of the loose widgets of `gravity` after painting its scene once

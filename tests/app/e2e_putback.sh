@@ -14,13 +14,9 @@ fail_note="screenshots in $shots"
 
 start_program env QT_QPA_PLATFORM=xcb "$program"
 settle before
-xdotool mousemove --window "$window" 64 20 click 1
-settle fallen
-[ "$(non_silver 800x250+0+45 fallen)" = 0 ] || fail "fallen: widgets still up high"
+fall_to_floor
 
 # Thrown: picked up, swung up and to the right, let go on the way.
-read -r x y < <(widget_on_floor fallen) || true
-[ -n "${x:-}" ] || fail "fallen: no widget found on the floor"
 xdotool mousemove --window "$window" "$x" "$y" mousedown 3
 for step in $(seq 1 12); do
     xdotool mousemove --window "$window" $((x + 12 * step)) $((y - 25 * step))

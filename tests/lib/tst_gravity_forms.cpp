@@ -3,6 +3,7 @@
 // it was, pixel for pixel and key for key.
 #include "ContainerForms.h"
 #include "TGravityRig.h"
+#include "ImageDiff.h"
 #include "TLooseWidget.h"
 #include "TStage.h"
 
@@ -42,18 +43,6 @@ QWidget* FirstTabStop(QWidget& window, QWidget& container) {
             w->isEnabled())
             return w;
     return nullptr;
-}
-
-int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    int differing = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            differing += x.pixel(col, row) != y.pixel(col, row);
-    return differing;
 }
 
 /// What taking a widget out changes on it and putting it back must restore.
