@@ -73,11 +73,21 @@ std::unique_ptr<QWidget> Grid60(QSize size) {
         QWidget* w = nullptr;
         const QString text = QString::number(i);
         switch (i % 5) {
-        case 0: w = new QPushButton("Button " + text); break;
-        case 1: w = new QLabel("Label " + text); break;
-        case 2: w = new QCheckBox("Check " + text); break;
-        case 3: w = new QLineEdit("Edit " + text); break;
-        default: w = new QSlider(Qt::Horizontal); break;
+        case 0:
+            w = new QPushButton("Button " + text);
+            break;
+        case 1:
+            w = new QLabel("Label " + text);
+            break;
+        case 2:
+            w = new QCheckBox("Check " + text);
+            break;
+        case 3:
+            w = new QLineEdit("Edit " + text);
+            break;
+        default:
+            w = new QSlider(Qt::Horizontal);
+            break;
         }
         grid->addWidget(w, i / 10, i % 10);
     }
@@ -149,13 +159,23 @@ qint64 ImageBytes(Velmora::Gravity& gravity, qreal ratio) {
 
 void PrintRun(const char* what, const TRun& run) {
     std::printf("%-40s %6.2f s %6.1f ticks/s %6.1f frames/s  CPU %5.1f %%\n", what, run.seconds,
-                run.ticks / run.seconds, run.frames / run.seconds,
-                100.0 * run.cpu / run.seconds);
+                run.ticks / run.seconds, run.frames / run.seconds, 100.0 * run.cpu / run.seconds);
 }
 
 } // namespace
 
+// The offscreen platform says on every reparenting that it cannot reparent native windows, which
+// none of these are: that noise would bury the figures.
+QtMessageHandler g_standardHandler = nullptr;
+
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_standardHandler(type, context, message);
+}
+
 int main(int argc, char* argv[]) {
+    g_standardHandler = qInstallMessageHandler(QuietOffscreen);
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);
     QCommandLineParser parser;
@@ -252,8 +272,8 @@ int main(int argc, char* argv[]) {
         whole.show();
         auto* wholeGravity = new Velmora::Gravity(&whole);
         wholeGravity->rebuild();
-        std::printf("  one widget filling it, ratio %.0f:  %7.1f MiB (unbounded: %.1f MiB)\n", ratio,
-                    ImageBytes(*wholeGravity, ratio) / 1048576.0,
+        std::printf("  one widget filling it, ratio %.0f:  %7.1f MiB (unbounded: %.1f MiB)\n",
+                    ratio, ImageBytes(*wholeGravity, ratio) / 1048576.0,
                     1920.0 * 1080 * (ratio + 1) * (ratio + 1) * 4 / 1048576.0);
     }
     return 0;
