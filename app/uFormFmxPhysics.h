@@ -1,21 +1,13 @@
 #pragma once
 
-#include "TSteadyClock.h"
-#include "TTimer.h"
-#include "TWidgetWindowPlace.h"
-
 #include <QHash>
 #include <QWidget>
 
 #include <functional>
-#include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGraphicsScene;
-class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -24,69 +16,66 @@ class QRadioButton;
 class QScrollBar;
 class QSlider;
 class QToolButton;
-class TControl;
-class TFmxPhysicsDemo;
-class TGrabGesture;
-class TProxyControl;
 
-/// The program's window: a 40-px toolbar with "Oops ....." (start/stop) and "Ripristina" (reset),
-/// over eleven widgets that the physics moves and turns.
+namespace Velmora {
+class Gravity;
+}
+
+/// The program's window: a 40-px toolbar with "Oops ....." (start/stop), "Ripristina" (reset) and
+/// "Put back", over eleven widgets that the physics moves and turns.
 ///
-/// The widgets live in proxies of a graphics scene (TCachedProxyWidget, each painted from an image
-/// of its widget) shown by a view that fills the whole client area, band under the toolbar
-/// included: scene coordinates are client pixels, origin top-left, y down. The toolbar is a plain
-/// widget stacked above the view, so it covers every widget that passes under it.
+/// The window is a client of the Velmora library: its eleven widgets are its own children, laid
+/// out by hand, and a Velmora::Gravity over the whole client area (the band under the toolbar
+/// included) takes them loose at once and keeps them so. The toolbar stays in place and covers
+/// every widget that passes under it. Every world steps by the wall-clock time since the previous
+/// step or since it was built; the bodies are made in the fixed order of GetControls, CheckBox1's
+/// a hair narrower than its widget (119.99999 px).
 ///
-/// The window owns one physics demo at a time, built afresh (stopped) at the end of construction,
-/// on show, on every resize and after a reset, from where the widgets stand. The demo is freed
-/// before the widgets; no tick runs once the window is destroyed. Every demo feels the window move
-/// on the screen (TWidgetWindowPlace), and the user may pick its widgets up (TGrabGesture on the
-/// view). UI thread only.
+/// A fresh, stopped world is built at the end of construction, on show, on every resize and after
+/// a reset, from where the widgets stand; "Put back" flies them home to where the window first
+/// laid them out, upright, and builds a fresh world from there. The world goes with the window; no
+/// tick runs once the window is destroyed. UI thread only.
 class TFormFmxPhysics final : public QWidget {
     Q_OBJECT
 public:
-    /// Makes the timer of each new demo.
-    using TTimerFactory = std::function<std::unique_ptr<TTimer>()>;
-
-    /// QTimer-based timers.
-    static TTimerFactory QtTimerFactory();
+    /// Called with the window's Gravity before its first world is built (tests run it on a manual
+    /// clock and manual timers).
+    using TPrepareGravity = std::function<void(Velmora::Gravity&)>;
 
     /// Builds the layout with a client area of 800 x 600 px and a first, stopped world over it.
-    /// `clock` (not owned, must outlive the window) times every demo and seeds every reset.
-    explicit TFormFmxPhysics(TTimerFactory timerFactory = QtTimerFactory(),
-                             const TReferenceClock& clock = TSteadyClock::Instance(),
-                             QWidget* parent = nullptr);
+    explicit TFormFmxPhysics(const TPrepareGravity& prepareGravity = {}, QWidget* parent = nullptr);
     ~TFormFmxPhysics() override;
 
     /// The eleven physics widgets in their fixed order: CheckBox1, TextBox1, RadioButton1,
     /// StringComboBox1, TrackBar6, ScrollBar1, ScrollBar2, Button4, ProgressBar1, Panel1, Text2.
-    /// The adapters are owned by the window.
-    std::vector<TControl*> GetControls() const;
+    QList<QWidget*> GetControls() const;
 
-    /// Replaces the demo by a fresh, stopped one over the current client area, with every widget
+    /// Replaces the world by a fresh, stopped one over the current client area, with every widget
     /// registered where it stands, upright, in the order of GetControls. Moves no widget.
     void ConstructWorld();
-    /// Starts a stopped demo, stops a running one.
+    /// Starts a stopped world, stops a running one.
     void ButtonPhysicsClick();
-    /// Stops the demo, deals the widgets in a random order into rows below the toolbar, upright,
+    /// Stops the world, deals the widgets in a random order into rows below the toolbar, upright,
     /// and builds a fresh world from that layout.
     void ResetBtnClick();
+    /// Flies the widgets home to where the window first laid them out, upright, then builds a
+    /// fresh, stopped world from there. Also Ctrl+Z, unless a text field takes it for its undo.
+    void PutBackBtnClick();
 
-    /// The current demo, for inspection; never null after construction.
-    const TFmxPhysicsDemo* GetPhysicsDemo() const { return FFmxPhysicsDemo.get(); }
+    /// The window's Gravity, owned by the window.
+    Velmora::Gravity* GetGravity() const { return FGravity; }
     /// Any component of the layout by its name (also its objectName), or null.
     QWidget* FindComponent(const QString& name) const { return FComponents.value(name); }
-    QGraphicsView* GetView() const { return FView; }
 
     /// Height of the toolbar band, in pixels.
     static constexpr int kToolBarHeight = 40;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateView();
     /// The eleven widgets in layout order, which is also the drawing order: later widgets are
     /// drawn over earlier ones.
     void CreatePhysicsWidgets();
@@ -102,27 +91,17 @@ private:
     void CreateTrackBar();
     void CreateToolBar();
     void SetTabOrder();
-    /// The user's hand on the view: picks widgets up while the demo runs.
-    void CreateGrabGesture();
-    /// The physics widget drawn topmost at a point of the view's viewport, or null.
-    TControl* ControlAt(const QPoint& viewportPoint) const;
-    /// Embeds `widget` in the scene at the given place and size (pixels), names it and makes its
-    /// adapter.
-    void EmbedControl(QWidget* widget, const char* name, float x, float y, float width,
-                      float height);
+    void CreateGravity(const TPrepareGravity& prepareGravity);
+    /// Names `widget`, makes it known to FindComponent and places it at (x, y), `width` x
+    /// `height` pixels, rounded to whole pixels.
+    void PlaceComponent(QWidget* widget, const char* name, float x, float y, float width,
+                        float height);
     /// Names `widget` and makes it known to FindComponent.
     void NameComponent(QWidget* widget, const char* name);
-    void FitViewToClientArea();
+    void UpdatePutBack();
 
     void FormShow();
     void FormResize();
-    void FormDestroy();
-
-    TTimerFactory FTimerFactory;
-    const TReferenceClock& FClock; // not owned
-
-    QGraphicsScene* FScene = nullptr; // child of the window
-    QGraphicsView* FView = nullptr;   // child of the window
 
     QCheckBox* CheckBox1 = nullptr;
     QPushButton* Button4 = nullptr;
@@ -141,14 +120,8 @@ private:
     QWidget* ToolBar1 = nullptr;
     QPushButton* ButtonPhysics = nullptr;
     QPushButton* ResetBtn = nullptr;
+    QPushButton* PutBackBtn = nullptr;
 
-    QHash<QString, QWidget*> FComponents;                  // not owned
-    QHash<QWidget*, TProxyControl*> FAdapterOf;            // not owned
-    std::vector<std::unique_ptr<TProxyControl>> FAdapters; // layout order
-    TWidgetWindowPlace FWindowPlace{*this, FClock}; // every demo feels the window move through it
-    // Declared after what it refers to, so that it goes first: the demo refers to the adapters
-    // and the window place.
-    std::unique_ptr<TFmxPhysicsDemo> FFmxPhysicsDemo;
-    // Declared last: it asks for the demo and the adapters until it is gone.
-    std::unique_ptr<TGrabGesture> FGrabGesture;
+    QHash<QString, QWidget*> FComponents; // not owned
+    Velmora::Gravity* FGravity = nullptr; // a child of the window
 };

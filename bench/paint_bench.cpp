@@ -26,6 +26,7 @@
 //                                                         (minimal, bounding, smart, full)
 //   QT_SCALE_FACTOR=2 build/bench/paint_bench             the window at device pixel ratio 2
 
+#include "FormProbes.h"
 #include "SelfProcess.h"
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
@@ -216,7 +217,7 @@ struct TExtraWidgets {
 // these. The window's own demo stays stopped.
 void AddExtraWidgets(TFormFmxPhysics& form, bool caching, int count, const TReferenceClock& clock,
                      std::vector<TTimedTimer*>& timers, TExtraWidgets& extras) {
-    QGraphicsScene* scene = form.GetView()->scene();
+    QGraphicsScene* scene = ViewOf(form)->scene();
     for (int i = 0; i < count; ++i) {
         QWidget* widget = nullptr;
         const QString text = QString::number(i);
@@ -240,7 +241,7 @@ void AddExtraWidgets(TFormFmxPhysics& form, bool caching, int count, const TRefe
     timers.push_back(timer.get());
     extras.demo = std::make_unique<TFmxPhysicsDemo>(std::move(timer), clock);
     extras.demo->AddScreenSize(form.width(), form.height());
-    for (TControl* control : form.GetControls())
+    for (TControl* control : ControlsOf(form))
         extras.demo->AddControl(control);
     for (const auto& control : extras.controls)
         extras.demo->AddControl(control.get());
@@ -264,7 +265,7 @@ int CachedRenders(const QGraphicsScene& scene) {
 // Turns every widget as the pictures and paint checks do and saves a picture of the window: the
 // same for either build, to compare the two by eye.
 int SaveTurnedShot(TFormFmxPhysics& form, const QString& path) {
-    TurnEveryControl(form.GetControls());
+    TurnEveryControl(ControlsOf(form));
     RunFor(100);
     if (!form.grab().save(path)) {
         std::fprintf(stderr, "paint_bench: cannot write %s\n", qPrintable(path));
@@ -309,26 +310,28 @@ void SetUpdateMode(QGraphicsView& view, const QString& mode) {
 
 // Builds the window painted as the case asks, shows it and waits for its first paint.
 void BuildWindow(const TOptions& options, bool caching, TBenchWindow& bench) {
-    bench.form = std::make_unique<TFormFmxPhysics>(
-        [&timers = bench.timers] {
-            auto timer = std::make_unique<TTimedTimer>();
-            timers.push_back(timer.get());
-            return timer;
-        },
-        bench.clock);
+    bench.form = std::make_unique<TFormFmxPhysics>([&bench](Velmora::Gravity& gravity) {
+        Velmora::GravityPrivate::get(gravity)->setTime(
+            [&timers = bench.timers] {
+                auto timer = std::make_unique<TTimedTimer>();
+                timers.push_back(timer.get());
+                return timer;
+            },
+            bench.clock);
+    });
     TFormFmxPhysics& form = *bench.form;
     // Before the first paint, so that a plain window never renders an image.
-    TCachedProxyWidget::setCachingInScene(*form.GetView()->scene(), caching);
+    TCachedProxyWidget::setCachingInScene(*ViewOf(form)->scene(), caching);
     if (options.viewAntialiasing)
-        form.GetView()->setRenderHint(QPainter::Antialiasing, true);
+        ViewOf(form)->setRenderHint(QPainter::Antialiasing, true);
     if (!options.updateMode.isEmpty())
-        SetUpdateMode(*form.GetView(), options.updateMode);
+        SetUpdateMode(*ViewOf(form), options.updateMode);
     form.show();
     for (int i = 0; i < 200 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
         RunFor(10);
     RunFor(200); // first paint
     gRecorder.window = &form;
-    gRecorder.viewport = form.GetView()->viewport();
+    gRecorder.viewport = ViewOf(form)->viewport();
 }
 
 // A mouse event as the window system brings it to the window, there dispatched to the widget
@@ -384,7 +387,7 @@ bool PrepareScene(const TCase& c, TBenchWindow& bench) {
         bench.extras.demo->Start();
     } else {
         bench.form->ButtonPhysicsClick();
-        bench.demo = bench.form->GetPhysicsDemo();
+        bench.demo = DemoOf(*bench.form);
     }
     if (c.scene == "hold")
         return HoldAndCircle(bench);
@@ -485,7 +488,7 @@ int RunCase(const TOptions& options, int& argc, char** argv) {
         return 1;
 
     TMeasurement measurement;
-    if (!Measure(options, *bench.form->GetView()->scene(), measurement))
+    if (!Measure(options, *ViewOf(*bench.form)->scene(), measurement))
         return 1;
     if (c->scene == "rest" && AnyAwake(*bench.demo))
         std::fprintf(stderr, "paint_bench: a widget woke up during the run at rest\n");

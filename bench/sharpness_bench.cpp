@@ -18,6 +18,7 @@
 //                                     also the picture: plain and cached side by side at ratio 2
 //   build/bench/sharpness_bench --picture a.png --picture-ratio 1     ...or at another ratio
 
+#include "FormProbes.h"
 #include "SelfProcess.h"
 #include "TCachedProxyWidget.h"
 #include "TProxyControl.h"
@@ -72,11 +73,11 @@ QImage WidgetMask(const TFormFmxPhysics& form, const QImage& frame) {
     mask.fill(0);
     QPainter painter(&mask);
     painter.scale(frame.devicePixelRatio(), frame.devicePixelRatio());
-    for (const TControl* control : form.GetControls()) {
+    for (const TControl* control : ControlsOf(form)) {
         const QGraphicsProxyWidget& proxy = static_cast<const TProxyControl*>(control)->Proxy();
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(1, 1, 1));
-        painter.drawPolygon(form.GetView()->mapFromScene(proxy.mapToScene(proxy.boundingRect())));
+        painter.drawPolygon(ViewOf(form)->mapFromScene(proxy.mapToScene(proxy.boundingRect())));
     }
     return mask;
 }
@@ -102,7 +103,7 @@ double MeanGradient(const QImage& frame, const QImage& mask) {
 }
 
 QImage Grab(TFormFmxPhysics& form) {
-    return form.GetView()->viewport()->grab().toImage();
+    return ViewOf(form)->viewport()->grab().toImage();
 }
 
 /// One build at one ratio: sharpness, and for cached builds the images' memory and render time.
@@ -121,7 +122,7 @@ double Median(std::vector<double> values) {
 // Paints with every image made by `rule` (caching on) or as plain proxies (rule null), then
 // times kRepeats grabs with the images made afresh against as many from the kept images.
 TFigures Measure(TFormFmxPhysics& form, TCachedProxyWidget::TImageScaleRule rule) {
-    const QGraphicsScene& scene = *form.GetView()->scene();
+    const QGraphicsScene& scene = *ViewOf(form)->scene();
     const QList<TCachedProxyWidget*> proxies = TCachedProxyWidget::inScene(scene);
     TCachedProxyWidget::setCachingInScene(scene, rule != nullptr);
     TFigures figures;
@@ -187,7 +188,7 @@ int RunAt(const TOptions& options, int& argc, char** argv) {
                      options.at);
         return 1;
     }
-    TurnEveryControl(form.GetControls());
+    TurnEveryControl(ControlsOf(form));
     RunFor(50);
 
     const TFigures plain = Measure(form, nullptr);

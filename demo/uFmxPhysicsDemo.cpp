@@ -48,8 +48,12 @@ void TFmxPhysicsDemo::SetIsRunning(bool running) {
 void TFmxPhysicsDemo::AddScreenSize(double width, double height) {
     FScreenWidth = width;
     FScreenHeight = height;
-    const double hx = width / FScaleX / 2;
-    const double hy = height / FScaleY / 2;
+    AddWalls();
+}
+
+void TFmxPhysicsDemo::AddWalls() {
+    const double hx = FScreenWidth / FScaleX / 2;
+    const double hy = FScreenHeight / FScaleY / 2;
     const double t = kWallHalfThickness;
     const auto f = [](double v) { return static_cast<float>(v); };
     FSimCtrls->AddBoundaryBox(f(0), f(-hy - t), f(hx + t), f(t)); // floor
@@ -169,6 +173,82 @@ void TFmxPhysicsDemo::JoltByWindowMotion() {
         if (body->GetType() != b2_dynamicBody)
             continue;
         body->SetLinearVelocity(body->GetLinearVelocity() - jolt);
+        body->SetAwake(true);
+    }
+}
+
+void TFmxPhysicsDemo::RestartClock() {
+    FSimCtrls->RestartClock();
+}
+
+void TFmxPhysicsDemo::ResizeScreen(double width, double height) {
+    if (!std::isfinite(width) || !std::isfinite(height))
+        return;
+    b2World& world = FSimCtrls->World();
+    // Screen x = world x * scale + width / 2 before and after: every body moves by half the change.
+    const double shiftX = (width - FScreenWidth) / FScaleX / 2;
+    const double shiftY = (FScreenHeight - height) / FScaleY / 2;
+    world.ShiftOrigin(b2Vec2(static_cast<float>(shiftX), static_cast<float>(shiftY)));
+    // The walls are the static bodies with a shape; the hand's ground has none.
+    for (b2Body* body = world.GetBodyList(); body != nullptr;) {
+        b2Body* next = body->GetNext();
+        if (body->GetType() == b2_staticBody && body->GetFixtureList() != nullptr)
+            world.DestroyBody(body);
+        body = next;
+    }
+    FScreenWidth = width;
+    FScreenHeight = height;
+    AddWalls();
+
+    const double hx = std::max(width, 0.0) / FScaleX / 2;
+    const double hy = std::max(height, 0.0) / FScaleY / 2;
+    for (TControl* c : FCtrls) {
+        b2Body* body = BodyOf(*c);
+        const b2Vec2 p = body->GetPosition();
+        if (std::abs(p.x) <= hx && std::abs(p.y) <= hy)
+            continue;
+        // Just inside the walls by the body's half size, or at the centre if it is wider.
+        const b2AABB box = body->GetFixtureList()->GetAABB(0);
+        const double halfX = std::min(static_cast<double>(box.GetExtents().x), hx);
+        const double halfY = std::min(static_cast<double>(box.GetExtents().y), hy);
+        const b2Vec2 inside(static_cast<float>(std::clamp<double>(p.x, -hx + halfX, hx - halfX)),
+                            static_cast<float>(std::clamp<double>(p.y, -hy + halfY, hy - halfY)));
+        body->SetTransform(inside, body->GetAngle());
+        body->SetLinearVelocity(b2Vec2(0, 0));
+        body->SetAngularVelocity(0);
+        body->SetAwake(true);
+    }
+}
+
+void TFmxPhysicsDemo::RemoveControl(const TControl& ctrl) {
+    const auto entry = std::find(FCtrls.begin(), FCtrls.end(), &ctrl);
+    if (entry == FCtrls.end())
+        return;
+    if (FGrabbed == &ctrl)
+        Release();
+    // Every body made for it, also one a second registration left behind. The hand has let go
+    // first: destroying a body destroys its joints, which the hand would otherwise still hold.
+    const auto address = reinterpret_cast<std::uintptr_t>(&ctrl);
+    b2World& world = FSimCtrls->World();
+    for (b2Body* body = world.GetBodyList(); body != nullptr;) {
+        b2Body* next = body->GetNext();
+        if (body->GetUserData().pointer == address)
+            world.DestroyBody(body);
+        body = next;
+    }
+    FCtrls.erase(std::remove(FCtrls.begin(), FCtrls.end(), &ctrl), FCtrls.end());
+}
+
+void TFmxPhysicsDemo::PlaceBodiesAtControls() {
+    for (TControl* c : FCtrls) {
+        const double cx = static_cast<double>(c->GetPositionX()) + c->GetWidth() / 2.0;
+        const double cy = static_cast<double>(c->GetPositionY()) + c->GetHeight() / 2.0;
+        const float angle =
+            static_cast<float>(-static_cast<double>(c->GetRotationAngle()) * kPi / 180.0);
+        b2Body* body = BodyOf(*c);
+        body->SetTransform(ScreenToWorld(cx, cy), angle);
+        body->SetLinearVelocity(b2Vec2(0, 0));
+        body->SetAngularVelocity(0);
         body->SetAwake(true);
     }
 }

@@ -92,6 +92,31 @@ public:
     /// while the demo that registered it lives.
     static b2Body* BodyOf(const TControl& control);
 
+    // What a world needs to outlive the moment it was built for: a window resized, a widget gone,
+    // widgets moved by someone else, time that stood still. None of it is used by a demo that is
+    // only built, started, stopped and ticked.
+
+    /// Counts the next tick's step from now: the time since the last step, stopped or not, is
+    /// dropped (see TCustomSimulation::RestartClock).
+    void RestartClock();
+
+    /// Moves the screen area to a new size, in pixels, keeping everything where it shows on the
+    /// screen: the world's origin moves to the new area's centre (bodies, their velocities, the
+    /// hand and its target come along), the walls are rebuilt on the new edges, and a body whose
+    /// centre the new area leaves out is brought back in, at rest, so that no widget is lost
+    /// beyond the walls. The widgets themselves are not written until the next tick.
+    void ResizeScreen(double width, double height);
+
+    /// Forgets `ctrl`: lets go of it if held, destroys every body made for it and drops every
+    /// entry of it from the list. Does nothing for a widget the demo does not know. The widget
+    /// itself is not touched (it may be on its way out).
+    void RemoveControl(const TControl& ctrl);
+
+    /// Puts every registered widget's body where the widget stands and turns it as the widget is
+    /// turned, at rest and awake: for widgets that someone else moved (flown, dealt) and that fall
+    /// on from there.
+    void PlaceBodiesAtControls();
+
     /// Read-only view of the world, for inspection.
     const TSimulationFmxCtrls& GetSimulation() const { return *FSimCtrls; }
     /// The registered widgets, in registration order.
@@ -107,6 +132,8 @@ private:
 
     /// From a screen point (pixels) to the world (meters).
     b2Vec2 ScreenToWorld(double x, double y) const;
+    /// Adds the four walls of the current screen area.
+    void AddWalls();
     /// From a widget's top-left point and size (pixels) to a world box.
     TWorldRect ControlRectToWorld(float ptX, float ptY, float w, float h) const;
 

@@ -66,6 +66,10 @@ public:
     /// Reference time of the most recent step, in seconds (FLastTime).
     double GetLastTime() const { return FLastTime; }
 
+    /// Counts the next step from now, as if a step of no time had just been made: for a world
+    /// whose time stands still while nobody steps it. Touches no engine state.
+    void RestartClock() { FLastTime = GetRawReferenceTime(); }
+
 protected:
     /// Sets FLastTime to the current reference time.
     TCustomSimulation(TCreationKey, const TReferenceClock& clock);

@@ -14,6 +14,8 @@
 #                             window's silver background
 #   settle NAME               takes shot NAME until two in a row are the same, a minute at most
 #   widget_on_floor NAME      prints "X Y", a point of a widget lying on the floor in shot NAME
+#   fall_to_floor             presses "Oops .....", waits for shot "fallen" to settle with no
+#                             widget left up high, and sets `x` and `y` to a widget on the floor
 # The program is ended and the runtime folder removed when the script exits, whatever the path.
 
 scripts_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -94,4 +96,12 @@ widget_on_floor() {
             if (!silver && run == 0) start = x
             run = silver ? 0 : run + 1
             if (run == 30) { print start + 15, 592; exit } }'
+}
+
+fall_to_floor() {
+    xdotool mousemove --window "$window" 64 20 click 1
+    settle fallen
+    [ "$(non_silver 800x250+0+45 fallen)" = 0 ] || fail "fallen: widgets still up high"
+    read -r x y < <(widget_on_floor fallen) || true
+    [ -n "${x:-}" ] || fail "fallen: no widget found on the floor"
 }

@@ -4,7 +4,10 @@
 // shows, the world under it, the popups open, and the test's strictness about warnings. None of
 // them changes the window.
 
+#include "GravityPrivate.h"
+#include "TLooseWidget.h"
 #include "TProxyControl.h"
+#include "TStage.h"
 #include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
@@ -17,14 +20,34 @@
 #include <QRegularExpression>
 #include <QTest>
 
+/// The window's current world, or null (on the way home).
+inline TFmxPhysicsDemo* DemoOf(const TFormFmxPhysics& form) {
+    return Velmora::GravityPrivate::get(*form.GetGravity())->demo();
+}
+
+/// The view the window's widgets are shown in while loose, or null while they are in place.
+inline TStageView* ViewOf(const TFormFmxPhysics& form) {
+    TStage* stage = Velmora::GravityPrivate::get(*form.GetGravity())->stage();
+    return stage ? stage->view() : nullptr;
+}
+
+/// The adapter of the physics widget `widget` (the driver's view of it while loose), or null.
+inline TProxyControl* ControlOf(const TFormFmxPhysics& form, const QWidget* widget) {
+    TLooseWidget* loose = Velmora::GravityPrivate::get(*form.GetGravity())->looseOf(widget);
+    return loose ? loose->control() : nullptr;
+}
+
+/// The adapters of the eleven physics widgets, in the window's fixed order.
+inline std::vector<TControl*> ControlsOf(const TFormFmxPhysics& form) {
+    std::vector<TControl*> controls;
+    for (const QWidget* widget : form.GetControls())
+        controls.push_back(ControlOf(form, widget));
+    return controls;
+}
+
 /// The adapter of the physics widget called `name`.
 inline TProxyControl* ControlNamed(const TFormFmxPhysics& form, const QString& name) {
-    for (TControl* control : form.GetControls()) {
-        auto* adapter = static_cast<TProxyControl*>(control);
-        if (adapter->Proxy().objectName() == name)
-            return adapter;
-    }
-    return nullptr;
+    return ControlOf(form, form.FindComponent(name));
 }
 
 /// The world point (meters) under a screen point (pixels) of a world over a screen area of the
@@ -84,9 +107,11 @@ inline const b2MouseJoint* HandJoint(const TFmxPhysicsDemo& demo) {
     return nullptr;
 }
 
-/// Fails the running test function on any warning Qt logs: a robust window logs none. The one
-/// exception is the offscreen platform's own limit: a combo box raises its list's window before
-/// showing it, which that platform cannot do and says so.
+/// Fails the running test function on any warning Qt logs: a robust window logs none. The
+/// exceptions are the offscreen platform's own limits: a combo box raises its list's window before
+/// showing it, and a widget put back from a scene into the window leaves the window of its own it
+/// had there, which that platform can neither raise, reparent nor give size hints to, and says so.
 inline void FailOnAnyWarning() {
-    QTest::failOnWarning(QRegularExpression("^(?!This plugin does not support raise\\(\\)$)"));
+    QTest::failOnWarning(QRegularExpression(
+        "^(?!This plugin does not support (raise\\(\\)|setParent!|propagateSizeHints\\(\\))$)"));
 }

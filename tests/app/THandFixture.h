@@ -21,14 +21,16 @@ public:
     }
 
     QWindow* Window() const { return Form->windowHandle(); }
-    const TFmxPhysicsDemo& Demo() const { return *Form->GetPhysicsDemo(); }
+    const TFmxPhysicsDemo& Demo() const { return *DemoOf(*Form); }
 
     /// Where the point `local` (the widget's own pixels) of the physics widget `name` shows, in
     /// window pixels.
     QPoint PointOf(const QString& name, QPointF local) const {
         QWidget* widget = Form->FindComponent(name);
-        const QPoint inViewport = ViewportPointOf(*Form->GetView(), *widget, local);
-        return Form->GetView()->viewport()->mapTo(Form.get(), inViewport);
+        if (!ViewOf(*Form) || widget->window() == Form.get()) // in its place, for a moment
+            return widget->mapTo(Form.get(), local.toPoint());
+        const QPoint inViewport = ViewportPointOf(*ViewOf(*Form), *widget, local);
+        return ViewOf(*Form)->viewport()->mapTo(Form.get(), inViewport);
     }
     /// Where the centre of the physics widget `name` shows, in window pixels.
     QPoint CentreOf(const QString& name) const {

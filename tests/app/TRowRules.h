@@ -11,7 +11,7 @@
 
 // The physics widgets in the order a reset dealt them: rows top to bottom, each left to right.
 inline std::vector<const TControl*> DealtOrder(const TFormFmxPhysics& form) {
-    const std::vector<TControl*> controls = form.GetControls();
+    const std::vector<TControl*> controls = ControlsOf(form);
     std::vector<const TControl*> dealt(controls.begin(), controls.end());
     std::sort(dealt.begin(), dealt.end(), [](const TControl* a, const TControl* b) {
         return std::make_pair(a->GetPositionY(), a->GetPositionX()) <

@@ -3,15 +3,28 @@
 #include "TManualTimer.h"
 #include "TTimer.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// A manual timer that also tells a shared counter how many timers are alive, so that a test can
-/// see the window free its demo.
+/// see the window free its demo, and, if given one, keeps itself in a shared list of the timers
+/// alive, oldest first.
 class TTrackedTimer final : public TTimer {
 public:
-    explicit TTrackedTimer(std::shared_ptr<int> alive) : FAlive(std::move(alive)) { ++*FAlive; }
-    ~TTrackedTimer() override { --*FAlive; }
+    explicit TTrackedTimer(std::shared_ptr<int> alive,
+                           std::shared_ptr<std::vector<TTrackedTimer*>> living = {})
+        : FAlive(std::move(alive)), FLiving(std::move(living)) {
+        ++*FAlive;
+        if (FLiving)
+            FLiving->push_back(this);
+    }
+    ~TTrackedTimer() override {
+        --*FAlive;
+        if (FLiving)
+            FLiving->erase(std::find(FLiving->begin(), FLiving->end(), this));
+    }
 
     int GetInterval() const override { return FTimer.GetInterval(); }
     void SetInterval(int milliseconds) override { FTimer.SetInterval(milliseconds); }
@@ -26,4 +39,5 @@ public:
 private:
     TManualTimer FTimer;
     std::shared_ptr<int> FAlive;
+    std::shared_ptr<std::vector<TTrackedTimer*>> FLiving;
 };

@@ -15,12 +15,7 @@ fail_note="screenshots in $shots"
 
 start_program env QT_QPA_PLATFORM=xcb "$program"
 settle start
-xdotool mousemove --window "$window" 64 20 click 1
-settle fallen
-[ "$(non_silver 800x250+0+45 fallen)" = 0 ] || fail "fallen: widgets still up high"
-
-read -r x y < <(widget_on_floor fallen) || true
-[ -n "${x:-}" ] || fail "fallen: no widget found on the floor"
+fall_to_floor
 
 # Picked up with the right button, lifted 300 px in small steps, held there for a moment.
 xdotool mousemove --window "$window" "$x" "$y" mousedown 3

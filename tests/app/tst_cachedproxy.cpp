@@ -31,14 +31,14 @@ struct TChange {
 };
 
 QPoint CentreInViewport(TFormFmxPhysics& form, QWidget& widget) {
-    return ViewportPointOf(*form.GetView(), widget, QPointF(widget.rect().center()));
+    return ViewportPointOf(*ViewOf(form), widget, QPointF(widget.rect().center()));
 }
 
 const TChange kChanges[] = {
     {"typing into the edit", "TextBox1",
      [](TFormFmxPhysics& form) {
          auto* edit = form.FindComponent("TextBox1");
-         QTest::mouseClick(form.GetView()->viewport(), Qt::LeftButton, {},
+         QTest::mouseClick(ViewOf(form)->viewport(), Qt::LeftButton, {},
                            CentreInViewport(form, *edit));
          QTest::keyClicks(QApplication::focusWidget(), "WWW");
      }},
@@ -57,7 +57,7 @@ const TChange kChanges[] = {
     {"combo list opened", "StringComboBox1",
      [](TFormFmxPhysics& form) {
          auto* combo = qobject_cast<QComboBox*>(form.FindComponent("StringComboBox1"));
-         QTest::mouseClick(form.GetView()->viewport(), Qt::LeftButton, {},
+         QTest::mouseClick(ViewOf(form)->viewport(), Qt::LeftButton, {},
                            CentreInViewport(form, *combo));
          QTRY_VERIFY(combo->view()->isVisible());
      }},
@@ -73,7 +73,7 @@ const TChange kChanges[] = {
 
 // The next frame of the window's scene, painted as the window paints it.
 QImage Frame(TFormFmxPhysics& form) {
-    return form.GetView()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return ViewOf(form)->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 int ChannelDistance(QRgb a, QRgb b) {
@@ -113,12 +113,12 @@ struct TFrames {
 TFrames FramesAround(const TChange& change, bool caching) {
     TFrames frames;
     TFormFixture f;
-    TCachedProxyWidget::setCachingInScene(*f.Form->GetView()->scene(), caching);
+    TCachedProxyWidget::setCachingInScene(*ViewOf(*f.Form)->scene(), caching);
     f.Form->show();
     f.Form->activateWindow();
     if (!QTest::qWaitForWindowActive(f.Form.get()))
         return frames;
-    TurnEveryControl(f.Form->GetControls());
+    TurnEveryControl(ControlsOf(*f.Form));
     QCoreApplication::processEvents();
     frames.before = Frame(*f.Form);
     auto* proxy = qobject_cast<TCachedProxyWidget*>(
@@ -326,9 +326,9 @@ void TstCachedProxy::unchangedWidgetsAreNotRenderedAgain() {
     f.Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
     // A grab paints the widgets under the toolbar too, which the window itself leaves unpainted.
-    f.Form->GetView()->viewport()->grab();
+    ViewOf(*f.Form)->viewport()->grab();
     std::vector<TCachedProxyWidget*> proxies;
-    for (TControl* control : f.Form->GetControls())
+    for (TControl* control : ControlsOf(*f.Form))
         proxies.push_back(
             qobject_cast<TCachedProxyWidget*>(&static_cast<TProxyControl*>(control)->Proxy()));
     const auto renders = [&] {
@@ -342,19 +342,19 @@ void TstCachedProxy::unchangedWidgetsAreNotRenderedAgain() {
 
     // The widgets fall and turn; each frame moves them, none changes them.
     const std::vector<int> first = renders();
-    const float startY = f.Form->GetControls().front()->GetPositionY();
+    const float startY = ControlsOf(*f.Form).front()->GetPositionY();
     f.Form->ButtonPhysicsClick();
     for (int frame = 0; frame < 60; ++frame) {
         QVERIFY(f.Tick());
-        f.Form->GetView()->viewport()->repaint();
+        ViewOf(*f.Form)->viewport()->repaint();
     }
-    QVERIFY(f.Form->GetControls().front()->GetPositionY() > startY + 30);
+    QVERIFY(ControlsOf(*f.Form).front()->GetPositionY() > startY + 30);
     QCOMPARE(renders(), first);
 
     // Repainting a still scene renders nothing either.
     f.Form->ButtonPhysicsClick();
     for (int frame = 0; frame < 5; ++frame)
-        f.Form->GetView()->viewport()->repaint();
+        ViewOf(*f.Form)->viewport()->repaint();
     QCOMPARE(renders(), first);
 }
 

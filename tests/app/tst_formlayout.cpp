@@ -91,7 +91,7 @@ void TstFormLayout::components() {
     if (parentName.isEmpty()) {
         QGraphicsProxyWidget* proxy = widget->graphicsProxyWidget();
         QVERIFY(proxy);
-        QCOMPARE(proxy->scene(), f.Form->GetView()->scene());
+        QCOMPARE(proxy->scene(), ViewOf(*f.Form)->scene());
         QCOMPARE(proxy->objectName(), name);
         // The proxy takes the layout's size even where the widget would like to be larger.
         QCOMPARE(proxy->geometry(), geometry);
@@ -180,7 +180,7 @@ void TstFormLayout::viewMapsSceneToClientPixels() {
     for (const QSize& size : {QSize(800, 600), QSize(1000, 700), QSize(321, 123)}) {
         f.Form->resize(size);
         QCoreApplication::processEvents();
-        QGraphicsView* view = f.Form->GetView();
+        QGraphicsView* view = ViewOf(*f.Form);
         QCOMPARE(view->geometry(), QRect(QPoint(0, 0), size));
         QCOMPARE(view->frameWidth(), 0);
         QVERIFY(!view->horizontalScrollBar()->isVisible());
@@ -199,14 +199,14 @@ void TstFormLayout::toolBarCoversWidgetsUnderIt() {
     // ScrollBar1 lies wholly under the band.
     QWidget* toolBar = f.Form->FindComponent("ToolBar1");
     QCOMPARE(f.Form->childAt(650, 20), toolBar);
-    QCOMPARE(f.Form->childAt(20, 45), f.Form->GetView()->viewport());
+    QCOMPARE(f.Form->childAt(20, 45), ViewOf(*f.Form)->viewport());
     QVERIFY(toolBar->autoFillBackground());
 }
 
 void TstFormLayout::drawingOrderIsLayoutOrder() {
     TFormFixture f;
     QStringList names;
-    for (QGraphicsItem* item : f.Form->GetView()->scene()->items(Qt::AscendingOrder))
+    for (QGraphicsItem* item : ViewOf(*f.Form)->scene()->items(Qt::AscendingOrder))
         if (!item->parentItem())
             names << static_cast<QGraphicsProxyWidget*>(item)->objectName();
     QCOMPARE(names, (QStringList{"CheckBox1", "Button4", "Panel1", "ProgressBar1", "RadioButton1",
@@ -219,7 +219,7 @@ void TstFormLayout::tabOrder() {
     f.Form->show();
     f.Form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.Form.get()));
-    QGraphicsView* view = f.Form->GetView();
+    QGraphicsView* view = ViewOf(*f.Form);
 
     auto focused = [&]() -> QString {
         QWidget* focus = QApplication::focusWidget();

@@ -9,7 +9,7 @@
 namespace {
 // Sends the widgets tumbling for a while, so that a reset has something to put right.
 void Tumble(TFormFixture& f, int ticks) {
-    if (!f.Form->GetPhysicsDemo()->GetIsRunning())
+    if (!DemoOf(*f.Form)->GetIsRunning())
         f.Form->ButtonPhysicsClick();
     for (int i = 0; i < ticks; ++i)
         f.Tick();
@@ -17,7 +17,7 @@ void Tumble(TFormFixture& f, int ticks) {
 
 QString Layout(const TFormFmxPhysics& form) {
     QString text;
-    for (const TControl* c : form.GetControls())
+    for (const TControl* c : ControlsOf(form))
         text += QString("(%1,%2)").arg(c->GetPositionX()).arg(c->GetPositionY());
     return text;
 }
@@ -74,7 +74,7 @@ void TstFormReset::resetDealsKnownRowsAndBuildsAStoppedWorld() {
     QTest::mouseClick(f.Form->FindComponent("ResetBtn"), Qt::LeftButton);
     QCOMPARE(f.DemosBuilt(), demosBuilt + 1);
     QCOMPARE(*f.AliveTimers, 1);
-    const TFmxPhysicsDemo& demo = *f.Form->GetPhysicsDemo();
+    const TFmxPhysicsDemo& demo = *DemoOf(*f.Form);
     QVERIFY(!demo.GetIsRunning());
 
     const std::vector<const TControl*> dealt = DealtOrder(*f.Form);
@@ -87,7 +87,7 @@ void TstFormReset::resetDealsKnownRowsAndBuildsAStoppedWorld() {
     }
 
     // The world registers in the window's fixed order, bodies upright where the widgets stand.
-    const std::vector<TControl*> controls = f.Form->GetControls();
+    const std::vector<TControl*> controls = ControlsOf(*f.Form);
     QVERIFY(demo.GetControls() == controls);
     for (const TControl* c : controls) {
         const b2Vec2 centre = WorldCentreOf(*c, 800, 600);
@@ -162,7 +162,7 @@ void TstFormReset::rowsEndAtTheClientEdgeNotTheFrame() {
         for (int deal = 0; deal < 4; ++deal) {
             f.Clock.AdvanceMilliseconds(7);
             f.Form->ResetBtnClick();
-            for (const TControl* c : f.Form->GetControls())
+            for (const TControl* c : ControlsOf(*f.Form))
                 QVERIFY2(c->GetPositionX() + c->GetWidth() <= width,
                          qPrintable(QString("width %1: right edge %2")
                                         .arg(width)

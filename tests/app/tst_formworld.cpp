@@ -49,10 +49,10 @@ void VerifyWalls(const TFmxPhysicsDemo& demo, float w, float h) {
 
 // Every widget registered, in the window's order, with a fresh upright body where it stands.
 void VerifyBodiesWhereWidgetsStand(const TFormFmxPhysics& form) {
-    const TFmxPhysicsDemo& demo = *form.GetPhysicsDemo();
-    QVERIFY(demo.GetControls() == form.GetControls());
+    const TFmxPhysicsDemo& demo = *DemoOf(form);
+    QVERIFY(demo.GetControls() == ControlsOf(form));
     QCOMPARE(DynamicBodyCount(demo), 11);
-    for (const TControl* c : form.GetControls()) {
+    for (const TControl* c : ControlsOf(form)) {
         const b2Body* body = BodyOf(*c);
         const b2Vec2 expected = WorldCentreOf(*c, form.width(), form.height());
         QCOMPARE(body->GetPosition().x, expected.x);
@@ -64,7 +64,7 @@ void VerifyBodiesWhereWidgetsStand(const TFormFmxPhysics& form) {
 }
 
 bool SomeWidgetTurned(const TFormFmxPhysics& form) {
-    for (const TControl* c : form.GetControls())
+    for (const TControl* c : ControlsOf(form))
         if (std::abs(c->GetRotationAngle()) > 1.0f)
             return true;
     return false;
@@ -90,7 +90,7 @@ private slots:
 
 void TstFormWorld::firstWorldAtConstruction() {
     TFormFixture f;
-    const TFmxPhysicsDemo* demo = f.Form->GetPhysicsDemo();
+    const TFmxPhysicsDemo* demo = DemoOf(*f.Form);
     QVERIFY(demo);
     QVERIFY(!demo->GetIsRunning());
     QCOMPARE(demo->GetScreenWidth(), 800.0);
@@ -108,13 +108,13 @@ void TstFormWorld::firstWorldAtConstruction() {
 void TstFormWorld::controlsInFixedOrder() {
     TFormFixture f;
     QStringList names;
-    for (TControl* c : f.Form->GetControls())
+    for (TControl* c : ControlsOf(*f.Form))
         names << static_cast<TProxyControl*>(c)->Proxy().objectName();
     QCOMPARE(names, (QStringList{"CheckBox1", "TextBox1", "RadioButton1", "StringComboBox1",
                                  "TrackBar6", "ScrollBar1", "ScrollBar2", "Button4", "ProgressBar1",
                                  "Panel1", "Text2"}));
     // A new list each time, in the same order.
-    QVERIFY(f.Form->GetControls() == f.Form->GetControls());
+    QVERIFY(ControlsOf(*f.Form) == ControlsOf(*f.Form));
 }
 
 void TstFormWorld::showBuildsAFreshWorld() {
@@ -124,7 +124,7 @@ void TstFormWorld::showBuildsAFreshWorld() {
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
     QVERIFY(f.DemosBuilt() > before);
     QCOMPARE(*f.AliveTimers, 1); // the earlier demos are gone
-    QVERIFY(!f.Form->GetPhysicsDemo()->GetIsRunning());
+    QVERIFY(!DemoOf(*f.Form)->GetIsRunning());
     VerifyBodiesWhereWidgetsStand(*f.Form);
     QCOMPARE(f.Timer().GetInterval(), 15);
     // Every world is built after the previous demo is gone, never beside it.
@@ -160,7 +160,7 @@ void TstFormWorld::restoringFromMinimisedKeepsTheRunningScene() {
     QCoreApplication::processEvents();
 
     QCOMPARE(f.DemosBuilt(), demosBuilt);
-    QVERIFY(f.Form->GetPhysicsDemo()->GetIsRunning());
+    QVERIFY(DemoOf(*f.Form)->GetIsRunning());
     QVERIFY(f.Tick());
 }
 
@@ -172,14 +172,14 @@ void TstFormWorld::oopsTogglesAndWidgetsStay() {
     TControl* checkBox = ControlNamed(*f.Form, "CheckBox1");
 
     QTest::mouseClick(oops, Qt::LeftButton);
-    QVERIFY(f.Form->GetPhysicsDemo()->GetIsRunning());
+    QVERIFY(DemoOf(*f.Form)->GetIsRunning());
     for (int i = 0; i < 20; ++i)
         QVERIFY(f.Tick());
     const float y = checkBox->GetPositionY();
     QVERIFY(y > 71.0f); // falling
 
     QTest::mouseClick(oops, Qt::LeftButton);
-    QVERIFY(!f.Form->GetPhysicsDemo()->GetIsRunning());
+    QVERIFY(!DemoOf(*f.Form)->GetIsRunning());
     QVERIFY(!f.Tick());
     QCOMPARE(checkBox->GetPositionY(), y);
 
@@ -198,7 +198,7 @@ void TstFormWorld::ticksMoveAndTurnWidgetsAboutTheirCentre() {
         f.Tick();
     QVERIFY(SomeWidgetTurned(*f.Form));
 
-    for (TControl* c : f.Form->GetControls()) {
+    for (TControl* c : ControlsOf(*f.Form)) {
         const QGraphicsProxyWidget& proxy = static_cast<TProxyControl*>(c)->Proxy();
         QCOMPARE(static_cast<float>(proxy.rotation()), c->GetRotationAngle());
         QCOMPARE(static_cast<float>(proxy.x()), c->GetPositionX());
@@ -231,11 +231,11 @@ void TstFormWorld::resizeRebuildsStoppedWithWallsAtTheNewEdges() {
     for (int i = 0; i < 400 && !SomeWidgetTurned(*f.Form); ++i)
         f.Tick();
     QVERIFY(SomeWidgetTurned(*f.Form));
-    QVERIFY(f.Form->GetPhysicsDemo()->GetIsRunning());
+    QVERIFY(DemoOf(*f.Form)->GetIsRunning());
 
     std::vector<QPointF> places;
     std::vector<float> angles;
-    for (const TControl* c : f.Form->GetControls()) {
+    for (const TControl* c : ControlsOf(*f.Form)) {
         places.emplace_back(c->GetPositionX(), c->GetPositionY());
         angles.push_back(c->GetRotationAngle());
     }
@@ -245,13 +245,13 @@ void TstFormWorld::resizeRebuildsStoppedWithWallsAtTheNewEdges() {
         f.Form->resize(size);
         QCoreApplication::processEvents();
         QCOMPARE(f.Form->size(), size);
-        const TFmxPhysicsDemo& demo = *f.Form->GetPhysicsDemo();
+        const TFmxPhysicsDemo& demo = *DemoOf(*f.Form);
         QVERIFY(!demo.GetIsRunning());
         QCOMPARE(*f.AliveTimers, 1);
         VerifyWalls(demo, size.width(), size.height());
         VerifyBodiesWhereWidgetsStand(*f.Form);
         // Nothing moved: turned widgets keep their look over upright bodies.
-        const std::vector<TControl*> controls = f.Form->GetControls();
+        const std::vector<TControl*> controls = ControlsOf(*f.Form);
         for (std::size_t i = 0; i < controls.size(); ++i) {
             QCOMPARE(QPointF(controls[i]->GetPositionX(), controls[i]->GetPositionY()), places[i]);
             QCOMPARE(controls[i]->GetRotationAngle(), angles[i]);
@@ -262,7 +262,7 @@ void TstFormWorld::resizeRebuildsStoppedWithWallsAtTheNewEdges() {
     f.Clock.AdvanceSeconds(2.0);
     f.Form->ButtonPhysicsClick();
     QVERIFY(f.Tick());
-    for (const TControl* c : f.Form->GetControls())
+    for (const TControl* c : ControlsOf(*f.Form))
         QVERIFY2(std::abs(c->GetRotationAngle()) < 20.0f,
                  qPrintable(QString::number(c->GetRotationAngle())));
 }
@@ -273,7 +273,7 @@ void TstFormWorld::sceneAtRestSchedulesNoRepaint() {
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
     f.Form->ButtonPhysicsClick();
     auto anyAwake = [&] {
-        const b2World& world = f.Form->GetPhysicsDemo()->GetSimulation().World();
+        const b2World& world = DemoOf(*f.Form)->GetSimulation().World();
         for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
             if (b->IsAwake() && b->GetType() == b2_dynamicBody)
                 return true;
@@ -287,7 +287,7 @@ void TstFormWorld::sceneAtRestSchedulesNoRepaint() {
 
     // Ticks go on while running, but widgets that do not move cost no painting.
     int changes = 0;
-    connect(f.Form->GetView()->scene(), &QGraphicsScene::changed, this, [&] { ++changes; });
+    connect(ViewOf(*f.Form)->scene(), &QGraphicsScene::changed, this, [&] { ++changes; });
     for (int i = 0; i < 10; ++i) {
         QVERIFY(f.Tick());
         QCoreApplication::processEvents();

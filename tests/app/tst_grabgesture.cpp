@@ -46,7 +46,7 @@ b2Vec2 WorldPointOf(const TFmxPhysicsDemo& demo, QPointF p) {
 constexpr Qt::CursorShape kNoHand = Qt::ArrowCursor;
 
 Qt::CursorShape ViewportShape(const THandFixture& f) {
-    return f.Form->GetView()->viewport()->cursor().shape();
+    return ViewOf(*f.Form)->viewport()->cursor().shape();
 }
 
 // The hand's cursor that the view's viewport shows: the open or the closed hand, or kNoHand.
@@ -539,8 +539,8 @@ void TstGrabGesture::pressDuringAnotherDragIsNoGrab() {
     THandFixture f;
     QVERIFY(f.ShowAndStart());
     auto* slider = qobject_cast<QSlider*>(f.Form->FindComponent("TrackBar6"));
-    const QPoint handle = f.Form->GetView()->viewport()->mapTo(
-        f.Form.get(), ViewportPointOf(*f.Form->GetView(), *slider,
+    const QPoint handle = ViewOf(*f.Form)->viewport()->mapTo(
+        f.Form.get(), ViewportPointOf(*ViewOf(*f.Form), *slider,
                                       QPointF(slider->width() * 0.33, slider->height() / 2.0)));
     f.Press(Qt::LeftButton, kNone, handle);
     f.Press(Qt::RightButton, kNone, handle);
@@ -673,7 +673,7 @@ void TstGrabGesture::pointerOutsideKeepsTheHandInsideTheWalls() {
 void TstGrabGesture::cursors() {
     THandFixture f;
     QVERIFY(f.ShowAndStart());
-    QWidget* view = f.Form->GetView();
+    QWidget* view = ViewOf(*f.Form);
     QWidget* oops = f.Form->FindComponent("ButtonPhysics");
     const QPoint edit = f.CentreOf("TextBox1");
     const QPoint background(700, 500);
@@ -733,7 +733,7 @@ void TstGrabGesture::cursors() {
 void TstGrabGesture::cursorsOfOthersStay() {
     THandFixture f;
     QVERIFY(f.ShowAndStart());
-    QWidget* viewport = f.Form->GetView()->viewport();
+    QWidget* viewport = ViewOf(*f.Form)->viewport();
     const QPoint edit = f.CentreOf("TextBox1");
 
     // Ctrl held from the check box, which has no cursor of its own, onto the edit box and off to

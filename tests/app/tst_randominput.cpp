@@ -1,6 +1,6 @@
 // The window under random input: seeded runs of some thousands of presses, moves and releases of
 // both buttons with and without Ctrl, clicks, double clicks, keys, wheel turns, resizes from 1 x 1
-// to 4000 x 3000, "Oops ....." and "Ripristina", with the real physics ticking on the manual clock.
+// to 4000 x 3000, "Oops .....", "Ripristina", "Put back" and Ctrl+Z, with the real physics ticking on the manual clock.
 // After every event each widget and body has a finite place; at the end "Ripristina" still deals
 // every widget into rows. A failure, a crash or a sanitizer's abort names the seed and the event.
 //   tst_randominput                      the seeds of the suite
@@ -53,11 +53,18 @@ public:
 
     QString Next() {
         // Started soon when stopped, stopped now and then when running: it mostly runs.
-        if (Uniform(0, 999) < (F.Demo().GetIsRunning() ? 5 : 50))
+        const TFmxPhysicsDemo* demo = DemoOf(*F.Form);
+        if (Uniform(0, 999) < (demo && demo->GetIsRunning() ? 5 : 50))
             return ClickToolButton("ButtonPhysics");
         const int roll = Uniform(0, 999);
         if (roll < 5)
             return ClickToolButton("ResetBtn");
+        if (roll < 8)
+            return ClickToolButton("PutBackBtn");
+        if (roll < 10) {
+            QTest::keyClick(F.Window(), Qt::Key_Z, Qt::ControlModifier);
+            return "Ctrl+Z";
+        }
         if (roll < 15)
             return Resize();
         if (roll < 350)
@@ -99,10 +106,9 @@ private:
         const int kind = Uniform(0, 9);
         const QSize size = F.Form->size();
         if (kind < 5) {
-            const std::vector<TControl*> controls = F.Form->GetControls();
-            const auto* c = static_cast<const TProxyControl*>(
-                controls[static_cast<std::size_t>(Uniform(0, int(controls.size()) - 1))]);
-            return F.CentreOf(c->Proxy().objectName()) + QPoint(Uniform(-8, 8), Uniform(-8, 8));
+            const QList<QWidget*> widgets = F.Form->GetControls();
+            const QWidget* w = widgets[Uniform(0, int(widgets.size()) - 1)];
+            return F.CentreOf(w->objectName()) + QPoint(Uniform(-8, 8), Uniform(-8, 8));
         }
         if (kind < 9)
             return QPoint(Uniform(0, std::max(0, size.width() - 1)),
@@ -222,14 +228,18 @@ private:
 
 // Empty if every widget and every body has a finite place and angle, else which has not.
 QString NonFinite(const TFormFmxPhysics& form) {
-    for (const TControl* c : form.GetControls()) {
+    for (const TControl* c : ControlsOf(form)) {
+        if (!c)
+            continue; // in its place, for a moment, between landing and the next world
         const QGraphicsProxyWidget& proxy = static_cast<const TProxyControl*>(c)->Proxy();
         if (!std::isfinite(c->GetPositionX()) || !std::isfinite(c->GetPositionY()) ||
             !std::isfinite(c->GetRotationAngle()) || !std::isfinite(proxy.x()) ||
             !std::isfinite(proxy.y()))
             return "widget " + proxy.objectName();
     }
-    const b2World& world = form.GetPhysicsDemo()->GetSimulation().World();
+    if (!DemoOf(form))
+        return {}; // flying home
+    const b2World& world = DemoOf(form)->GetSimulation().World();
     for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
         if (!b->GetPosition().IsValid() || !std::isfinite(b->GetAngle()) ||
             !b->GetLinearVelocity().IsValid())
@@ -262,14 +272,17 @@ void TstRandomInput::randomInput() {
     QVERIFY(f.ShowAndStart());
     TPopupCatcher popups; // also closes what opens inside a menu's own event loop
     TRandomUser user(f, seed);
-    int held = 0, running = 0; // events after which a widget was held, the demo running
+    // Events after which a widget was held, the world running, the widgets flying home.
+    int held = 0, running = 0, putBack = 0;
     for (int i = 0; i < kEvents; ++i) {
         std::snprintf(gWhere, sizeof gWhere, "\ntst_randominput: crashed at seed %u, event %d\n",
                       seed, i);
         popups.Catch();
         const QString what = user.Next();
-        held += f.Demo().IsGrabbing();
-        running += f.Demo().GetIsRunning();
+        const TFmxPhysicsDemo* demo = DemoOf(*f.Form);
+        held += demo && demo->IsGrabbing();
+        running += demo && demo->GetIsRunning();
+        putBack += f.Form->GetGravity()->state() == Velmora::Gravity::Returning;
         const QString problem = NonFinite(*f.Form);
         QVERIFY2(problem.isEmpty(), qPrintable(QString("seed %1, event %2 (%3): %4 not finite")
                                                    .arg(seed)
@@ -278,8 +291,16 @@ void TstRandomInput::randomInput() {
         if (QTest::currentTestFailed())
             QFAIL(qPrintable(QString("seed %1, event %2 (%3)").arg(seed).arg(i).arg(what)));
     }
-    qInfo("seed %u: %d events, %d of them while running, %d while holding a widget; %zu worlds",
-          seed, kEvents, running, held, f.DemosBuilt());
+    qInfo("seed %u: %d events, %d of them while running, %d while holding a widget, %d while "
+          "flying home; %zu timers",
+          seed, kEvents, running, held, putBack, f.DemosBuilt());
+    // Home, or not, the window is whole: it flies home and works on.
+    f.Form->GetGravity()->putBack();
+    for (int i = 0; i < 40 && f.Form->GetGravity()->state() == Velmora::Gravity::Returning; ++i)
+        f.Tick();
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Form->GetGravity()->state(), Velmora::Gravity::Frozen);
+    QVERIFY(!f.Form->GetGravity()->isDisplaced());
     std::snprintf(gWhere, sizeof gWhere, "\ntst_randominput: crashed at seed %u, after the run\n",
                   seed);
     popups.Catch();

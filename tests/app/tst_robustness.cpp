@@ -15,13 +15,13 @@ bool Finite(float v) {
 
 // Every widget and every body has a finite place and angle.
 void VerifyFinite(const TFormFmxPhysics& form) {
-    for (const TControl* c : form.GetControls()) {
+    for (const TControl* c : ControlsOf(form)) {
         QVERIFY(Finite(c->GetPositionX()) && Finite(c->GetPositionY()));
         QVERIFY(Finite(c->GetRotationAngle()));
         const QGraphicsProxyWidget& proxy = static_cast<const TProxyControl*>(c)->Proxy();
         QVERIFY(std::isfinite(proxy.x()) && std::isfinite(proxy.y()));
     }
-    const b2World& world = form.GetPhysicsDemo()->GetSimulation().World();
+    const b2World& world = DemoOf(form)->GetSimulation().World();
     for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
         QVERIFY(b->GetPosition().IsValid() && Finite(b->GetAngle()));
 }
@@ -48,14 +48,14 @@ void TstRobustness::extremeSizesWhileRunning() {
                              QSize(37, 2999), QSize(3000, 12), QSize(800, 600)}) {
         f.Form->resize(size);
         QCoreApplication::processEvents();
-        QVERIFY(!f.Form->GetPhysicsDemo()->GetIsRunning());
+        QVERIFY(!DemoOf(*f.Form)->GetIsRunning());
         f.Form->ButtonPhysicsClick();
         for (int i = 0; i < 60; ++i)
             QVERIFY(f.Tick());
         VerifyFinite(*f.Form);
         f.Form->ResetBtnClick();
         VerifyFinite(*f.Form);
-        QVERIFY(!f.Form->GetPhysicsDemo()->GetIsRunning());
+        QVERIFY(!DemoOf(*f.Form)->GetIsRunning());
     }
     QCOMPARE(*f.AliveTimers, 1);
 }
@@ -83,7 +83,7 @@ void TstRobustness::rapidClicksOnBothButtons() {
         const bool onReset = i % 7 == 3;
         QTest::mouseClick(onReset ? reset : oops, Qt::LeftButton);
         running = onReset ? false : !running;
-        QCOMPARE(f.Form->GetPhysicsDemo()->GetIsRunning(), running);
+        QCOMPARE(DemoOf(*f.Form)->GetIsRunning(), running);
         if (i % 3 == 0)
             QCOMPARE(f.Tick(1 + i % 40), running);
     }
@@ -95,13 +95,15 @@ void TstRobustness::closingWhileRunningFreesTheDemo() {
     TManualClock clock;
     auto alive = std::make_shared<int>(0);
     std::vector<TTrackedTimer*> timers;
-    QPointer<TFormFmxPhysics> form = new TFormFmxPhysics(
-        [&] {
-            auto timer = std::make_unique<TTrackedTimer>(alive);
-            timers.push_back(timer.get());
-            return timer;
-        },
-        clock);
+    QPointer<TFormFmxPhysics> form = new TFormFmxPhysics([&](Velmora::Gravity& gravity) {
+        Velmora::GravityPrivate::get(gravity)->setTime(
+            [&] {
+                auto timer = std::make_unique<TTrackedTimer>(alive);
+                timers.push_back(timer.get());
+                return timer;
+            },
+            clock);
+    });
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.data()));

@@ -66,7 +66,7 @@ void TstTurnedWidgets::init() {
     f->Form->show();
     f->Form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f->Form.get()));
-    view = f->Form->GetView();
+    view = ViewOf(*f->Form);
 }
 
 void TstTurnedWidgets::Angles() {

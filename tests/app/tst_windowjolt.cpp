@@ -53,8 +53,8 @@ struct TPair {
     // Each body of the moved window's velocity minus its twin's, in m/s.
     std::vector<b2Vec2> VelocityDifferences() const {
         std::vector<b2Vec2> differences;
-        const std::vector<TControl*> moved = Moved.Form->GetControls();
-        const std::vector<TControl*> still = Still.Form->GetControls();
+        const std::vector<TControl*> moved = ControlsOf(*Moved.Form);
+        const std::vector<TControl*> still = ControlsOf(*Still.Form);
         for (std::size_t i = 0; i < moved.size(); ++i)
             differences.push_back(BodyOf(*moved[i])->GetLinearVelocity() -
                                   BodyOf(*still[i])->GetLinearVelocity());
@@ -69,8 +69,8 @@ struct TPair {
     }
     // Whether both windows' bodies stand, turn and move exactly alike.
     bool Alike() const {
-        const std::vector<TControl*> moved = Moved.Form->GetControls();
-        const std::vector<TControl*> still = Still.Form->GetControls();
+        const std::vector<TControl*> moved = ControlsOf(*Moved.Form);
+        const std::vector<TControl*> still = ControlsOf(*Still.Form);
         for (std::size_t i = 0; i < moved.size(); ++i) {
             const b2Body& a = *BodyOf(*moved[i]);
             const b2Body& b = *BodyOf(*still[i]);

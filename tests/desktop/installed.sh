@@ -16,13 +16,27 @@ icons=$prefix/share/icons/hicolor
 failures=0
 fail() { echo "installed: $*" >&2; failures=$((failures + 1)); }
 
-# Files: these and no others (nothing of the build, the tests or the libraries leaks in).
+# Files: these and no others (nothing of the build or the tests leaks in): the program, its
+# desktop files, and the library with its headers and CMake package.
 expected=$(
     printf '%s\n' bin/velmora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-        "share/icons/hicolor/scalable/apps/$id.svg"
+        "share/icons/hicolor/scalable/apps/$id.svg" "lib/libvelmora.so.$version" \
+        include/velmora/Gravity.h include/velmora/velmora_global.h include/velmora/version.h \
+        lib/cmake/Velmora/VelmoraConfig.cmake lib/cmake/Velmora/VelmoraConfigVersion.cmake \
+        lib/cmake/Velmora/VelmoraTargets.cmake lib/cmake/Velmora/VelmoraTargets-relwithdebinfo.cmake
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||')
+# The library's names: the development link to the soname's, the soname's to the file.
+[ "$(readlink "$prefix/lib/libvelmora.so")" = "libvelmora.so.${version%.*}" ] &&
+    [ "$(readlink "$prefix/lib/libvelmora.so.${version%.*}")" = "libvelmora.so.$version" ] ||
+    fail "the library's links are not libvelmora.so -> .so.${version%.*} -> .so.$version"
+# No run path into the build tree, in the program or in the library.
+for binary in "$velmora" "$prefix/lib/libvelmora.so.$version"; do
+    if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$(cd "$(dirname "$0")/../.." && pwd)"; then
+        fail "$binary has a run path into the source or build tree"
+    fi
+done
 diff <(sort <<<"$expected") <(sort <<<"$actual") >&2 || fail "installed files differ (< expected, > found)"
 for png in "$icons"/*x*/apps/"$id".png; do
     size=$(basename "$(dirname "$(dirname "$png")")")

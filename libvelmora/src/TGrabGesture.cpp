@@ -130,6 +130,16 @@ TGrabGesture::~TGrabGesture() {
     setCursor(std::nullopt);
 }
 
+void TGrabGesture::forget(const TControl& control) {
+    if (m_control != &control)
+        return;
+    // Nothing to replay to and nothing to hold: the button is the gesture's, idle, until released.
+    m_state = TState::Grabbing;
+    m_control = nullptr;
+    m_press.reset();
+    m_menu.reset();
+}
+
 bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_view.viewport() || event == m_replayed)
         return false;

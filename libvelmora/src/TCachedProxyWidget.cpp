@@ -1,9 +1,13 @@
 #include "TCachedProxyWidget.h"
 
+#include "TStageView.h"
+
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QWidget>
+
+#include <cmath>
 
 qreal TCachedProxyWidget::imageScaleFor(qreal deviceRatio) {
     // Measured with bench/sharpness_bench (docs/performance.md): turned under the bilinear
@@ -27,8 +31,12 @@ TCachedProxyWidget* TCachedProxyWidget::embed(QGraphicsScene& scene, QWidget* wi
     auto* proxy = new TCachedProxyWidget;
     proxy->setWidget(widget);
     scene.addItem(proxy);
-    // A proxy takes focus by default, even for a label or a panel.
-    proxy->setFocusPolicy(widget->focusPolicy());
+    // A proxy takes focus by default, even for a label or a panel; it takes it as the widget and
+    // the widgets inside it do, so that Tab and clicks reach a focusable widget in a frame.
+    int policy = widget->focusPolicy();
+    for (const QWidget* inside : widget->findChildren<QWidget*>())
+        policy |= inside->focusPolicy();
+    proxy->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
     return proxy;
 }
 
@@ -75,7 +83,16 @@ void TCachedProxyWidget::paint(QPainter* painter, const QStyleOptionGraphicsItem
         return;
 
     const qreal deviceRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const qreal scale = m_imageScaleRule(deviceRatio);
+    qreal scale = m_imageScaleRule(deviceRatio);
+    const qreal area = bounds.width() * bounds.height();
+    if (area * scale * scale > static_cast<qreal>(kMaxImagePixels)) {
+        scale = std::sqrt(static_cast<qreal>(kMaxImagePixels) / area);
+        if (scale < deviceRatio) {
+            m_image = QImage();
+            QGraphicsProxyWidget::paint(painter, option, widget);
+            return;
+        }
+    }
     // Whole image pixels, the nearest to the widget's size at that scale, and the whole image drawn
     // onto the whole bounds: what the widget fills at a fractional scale snaps to whole image
     // pixels, so it fills the whole image, and its edges land on the item's edges (stretched by
@@ -125,4 +142,15 @@ bool TCachedProxyWidget::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QGraphicsProxyWidget::eventFilter(watched, event);
+}
+
+bool TCachedProxyWidget::focusNextPrevChild(bool next) {
+    if (QGraphicsProxyWidget::focusNextPrevChild(next))
+        return true;
+    // Otherwise a widget that takes Tab as a key (a combo box, a calendar) would keep it, and the
+    // focus with it.
+    for (QGraphicsView* view : scene() ? scene()->views() : QList<QGraphicsView*>())
+        if (auto* stageView = qobject_cast<TStageView*>(view))
+            return stageView->tabOutOfScene(next);
+    return false;
 }

@@ -38,11 +38,17 @@ public:
     /// .cpp).
     static qreal imageScaleFor(qreal deviceRatio);
 
+    /// The most pixels one image holds: 8 Mi pixels, 32 MiB. A widget whose image would hold more
+    /// gets a coarser one, down to the device's own resolution (as sharp as a plain paint at
+    /// rest); a widget too large even for that (a 1920 x 1080 px widget at a device ratio above 2)
+    /// is painted as a plain proxy paints it, from no image at all.
+    static constexpr qint64 kMaxImagePixels = qint64(8) << 20;
+
     explicit TCachedProxyWidget(QGraphicsItem* parent = nullptr);
 
     /// Embeds `widget` (ownership passes to the new proxy, the proxy's to `scene`) with its
-    /// minimum size lowered so that the proxy takes any size it is given, and with the widget's
-    /// own focus policy. If `seeThrough`, the widget lets the scene's background show through
+    /// minimum size lowered so that the proxy takes any size it is given, and taking focus as the
+    /// widget and the widgets inside it do. If `seeThrough`, the widget lets the scene's background show through
     /// instead of filling its own.
     static TCachedProxyWidget* embed(QGraphicsScene& scene, QWidget* widget, bool seeThrough);
 
@@ -62,7 +68,8 @@ public:
 
     /// How often the widget has been rendered into the image so far.
     int renderCount() const { return m_renderCount; }
-    /// The kept image's size in pixels; empty before the first cached paint and with caching off.
+    /// The kept image's size in pixels; empty before the first cached paint, with caching off and
+    /// for a widget too large for an image.
     QSize imageSize() const { return m_image.size(); }
 
     /// Every TCachedProxyWidget in `scene`, in no particular order.
@@ -70,6 +77,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Past the scene's last widget (or before its first), Tab goes where the stage's view sends
+    /// it, rather than staying on this one.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     /// Renders the widget into m_image at `scale` image pixels per item unit.

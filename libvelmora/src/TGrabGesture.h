@@ -63,6 +63,10 @@ public:
     TGrabGesture(QGraphicsView& view, TCurrentDemo currentDemo, TControlAt controlAt);
     ~TGrabGesture() override;
 
+    /// Ends whatever the gesture does with `control`, which is about to go away: a press held
+    /// back on it is dropped, a hold let go of. Its button stays the gesture's until released.
+    void forget(const TControl& control);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,0 +1,10 @@
+#include "SettingsDialog.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    SettingsDialog dialog;
+    dialog.show();
+    return app.exec();
+}

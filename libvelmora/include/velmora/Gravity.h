@@ -1,0 +1,158 @@
+#pragma once
+
+#include <velmora/velmora_global.h>
+
+#include <QObject>
+#include <QSizeF>
+#include <QWidgetList>
+
+#include <memory>
+
+namespace Velmora {
+
+class GravityPrivate;
+
+/// Makes the child widgets of a container fall, tumble and come to rest inside it as rigid
+/// bodies, and puts them back exactly where they were.
+///
+/// \code
+/// auto *gravity = new Velmora::Gravity(dialog);   // owned by the dialog
+/// gravity->start();                                // the dialog's widgets fall
+/// gravity->putBack();                              // ... and fly back into their layout
+/// \endcode
+///
+/// start() takes the container's visible child widgets (or those given to setWidgets()) out of
+/// their places: they fall under gravity inside walls along the container's edges (10 pixels to
+/// the meter, 10 m/s^2), collide, turn and come to rest, each one moved and turned on screen to
+/// follow its body about every 15 ms. A widget that carries others (a group box, a frame, a tab
+/// widget, a splitter) falls whole, with them. Widgets hidden at the time, Qt's own inner parts
+/// (children named "qt_*", splitter handles) and the layout stay where they are, and whatever
+/// stays is drawn over whatever falls.
+///
+/// Loose widgets keep working: they take clicks, keys and focus while turned, Tab moves through
+/// them in the window's order, a dialog's default button still answers Enter, radio buttons stay
+/// exclusive, and what they inherited from the container (font, palette, the style sheets of its
+/// ancestors) stays theirs. The layout keeps every place while they are out: resize the
+/// container and their homes follow it. While they fall, the user may pick one up with the right
+/// mouse button (or Ctrl + left) and throw it, and moving the window on the screen shakes them
+/// (grabEnabled, joltEnabled).
+///
+/// putBack() flies every loose widget home, turning the shorter way, in about 0.4 s, and returns
+/// it into its layout, its parent, its stacking and tab order and its focus: afterwards the
+/// container looks and works exactly as before. A widget deleted while loose leaves its place to
+/// the layout; the container deleted while loose takes its widgets with it, as it would have.
+/// Destroying the Gravity puts every loose widget back at once.
+///
+/// The widgets stay the container's: Gravity never deletes one. UI thread only.
+class VELMORA_EXPORT Gravity : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool displaced READ isDisplaced NOTIFY displacedChanged)
+    Q_PROPERTY(bool grabEnabled READ isGrabEnabled WRITE setGrabEnabled NOTIFY grabEnabledChanged)
+    Q_PROPERTY(bool joltEnabled READ isJoltEnabled WRITE setJoltEnabled NOTIFY joltEnabledChanged)
+    Q_PROPERTY(TimeMode timeMode READ timeMode WRITE setTimeMode)
+
+public:
+    /// Where the widgets are.
+    enum State {
+        InPlace,   ///< in their places, as the container laid them out; nothing is loose
+        Falling,   ///< loose, and the world runs
+        Frozen,    ///< loose, and the world stands still
+        Returning, ///< loose, flying home
+    };
+    Q_ENUM(State)
+
+    /// What time a world steps by.
+    enum TimeMode {
+        /// Time stands still while the world does: the first step after start() or resume()
+        /// covers the time since then.
+        RunningTime,
+        /// Every step covers the wall-clock time since the previous one, or since the world was
+        /// built, frozen or not: after a long freeze the first step is long (the engine moves no
+        /// body more than 2 m in one step).
+        WallClockTime,
+    };
+    Q_ENUM(TimeMode)
+
+    /// Gravity over `container`, which becomes its parent. Nothing moves until start().
+    explicit Gravity(QWidget *container);
+    /// Puts every loose widget back at once, unless the container is being destroyed.
+    ~Gravity() override;
+
+    QWidget *container() const;
+
+    State state() const;
+    /// Whether the widgets are out of their places (any state but InPlace).
+    bool isLoose() const;
+    /// Whether any loose widget stands away from its home or turned: what putBack() would move.
+    bool isDisplaced() const;
+
+    /// The widgets that fall at the next start(), in the order their bodies are made (which
+    /// decides, for instance, who wins a tie when two land on the same spot). Each must be a
+    /// child of the container; others are ignored. Empty (the default): every visible child but
+    /// Qt's inner parts, in the container's stacking order. Loose widgets are not affected.
+    void setWidgets(const QWidgetList &widgets);
+    /// The loose widgets, or those that would fall at the next start().
+    QWidgetList widgets() const;
+
+    /// Makes `widget`'s body `size` pixels instead of the widget's own size, from the next world
+    /// built on: for a widget that draws less than its geometry, or a layout given in fractions of
+    /// a pixel. An empty size goes back to the widget's own.
+    void setBodySize(QWidget *widget, const QSizeF &size);
+
+    /// Whether the user may pick a falling widget up and throw it (right mouse button, or Ctrl +
+    /// left). On by default.
+    bool isGrabEnabled() const;
+    void setGrabEnabled(bool enabled);
+    /// Whether moving the window on the screen shakes the falling widgets. On by default.
+    bool isJoltEnabled() const;
+    void setJoltEnabled(bool enabled);
+    /// RunningTime by default.
+    TimeMode timeMode() const;
+    void setTimeMode(TimeMode mode);
+
+public Q_SLOTS:
+    /// In place: the widgets leave their places and fall. Frozen: they fall on. Returning: they
+    /// fall on from where they are on the way home. Falling: nothing.
+    void start();
+    /// Falling: the world stands still, the widgets where they are. Otherwise nothing.
+    void freeze();
+    /// Frozen: the widgets fall on. Otherwise nothing.
+    void resume();
+    /// Falling: freeze(); otherwise start().
+    void toggle();
+    /// Deals the widgets, in a random order, upright, into left-to-right rows 10 px apart from the
+    /// container's top-left corner (below whatever stays along its top edge, a toolbar say), and
+    /// builds a fresh world from there, frozen. In place, the widgets leave their places first.
+    void deal();
+    /// Builds a fresh world from where the widgets stand, frozen, every body upright and at rest
+    /// (a turned widget stands up at the next step). In place, the widgets leave their places
+    /// first, standing where they stood.
+    void rebuild();
+    /// Loose: every widget flies home and returns into its place (see the class). Otherwise
+    /// nothing.
+    void putBack();
+
+Q_SIGNALS:
+    void stateChanged(Velmora::Gravity::State state);
+    /// The widgets began to fall (from their places, from a freeze or from the way home).
+    void started();
+    /// The world stopped with the widgets loose.
+    void frozen();
+    /// Every widget is back in its place, as before the fall.
+    void putBackFinished();
+    void displacedChanged(bool displaced);
+    void grabEnabledChanged(bool enabled);
+    void joltEnabledChanged(bool enabled);
+
+private:
+    Q_DISABLE_COPY(Gravity)
+    friend class GravityPrivate;
+    std::unique_ptr<GravityPrivate> d;
+};
+
+/// The version of the library loaded at run time, as "major.minor.patch"; VELMORA_VERSION_STR is
+/// the version of the headers compiled against.
+VELMORA_EXPORT const char *version();
+
+} // namespace Velmora

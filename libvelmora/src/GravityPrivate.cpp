@@ -1,0 +1,623 @@
+#include "GravityPrivate.h"
+
+#include "TCachedProxyWidget.h"
+#include "TFocusChain.h"
+#include "TGrabGesture.h"
+#include "TLooseWidget.h"
+#include "TObservedTimer.h"
+#include "TPlaceholder.h"
+#include "TProxyControl.h"
+#include "TQtTimer.h"
+#include "TSelections.h"
+#include "TStage.h"
+#include "TWidgetWindowPlace.h"
+#include "uFmxPhysicsDemo.h"
+#include "uResetLayout.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSplitterHandle>
+
+#include <algorithm>
+
+namespace Velmora {
+
+namespace {
+
+/// Whether `widget`, a child of the container, is one of Qt's inner parts or Velmora's own, which
+/// never fall.
+bool IsInnerPart(const QWidget& widget) {
+    return widget.objectName().startsWith(QLatin1String("qt_")) ||
+           widget.objectName().startsWith(QLatin1String("velmora_")) ||
+           qobject_cast<const QSplitterHandle*>(&widget) != nullptr;
+}
+
+/// The container's child widgets, bottom of the stacking order first.
+QWidgetList ChildWidgets(const QWidget& container) {
+    QWidgetList children;
+    for (QObject* child : container.children())
+        if (child->isWidgetType())
+            children.append(static_cast<QWidget*>(child));
+    return children;
+}
+
+/// A widget a container lets fall: its own, shown, a part of its window.
+bool MayFall(const QWidget& widget, const QWidget& container) {
+    return widget.parentWidget() == &container && !widget.isWindow() && !IsInnerPart(widget) &&
+           widget.isVisibleTo(&container);
+}
+
+} // namespace
+
+GravityPrivate::GravityPrivate(Gravity& gravity, QWidget& container)
+    : q(gravity), m_container(&container), m_timers([] { return std::make_unique<TQtTimer>(); }),
+      m_clock(&TSteadyClock::Instance()) {
+    // Emitted before the container deletes its children: the last moment everything is whole.
+    connect(&container, &QObject::destroyed, this, [this] { containerDestroyed(); });
+}
+
+GravityPrivate::~GravityPrivate() {
+    if (!m_containerDying && m_state != Gravity::InPlace)
+        returnAll();
+}
+
+void GravityPrivate::setTime(TTimerFactory timers, const TReferenceClock& clock) {
+    m_timers = std::move(timers);
+    m_clock = &clock;
+    m_flightTimer.reset();
+    // Timed on the new clock from now on.
+    if (m_demo)
+        m_demo->SetWindowPlace(nullptr);
+    m_windowPlace.reset();
+}
+
+double GravityPrivate::now() const {
+    return static_cast<double>(m_clock->GetCounter()) /
+           static_cast<double>(m_clock->GetFrequency());
+}
+
+// --- What falls ---------------------------------------------------------------------------
+
+void GravityPrivate::setWidgets(const QWidgetList& widgets) {
+    m_chosen.clear();
+    for (QWidget* w : widgets)
+        m_chosen.append(w);
+}
+
+QWidgetList GravityPrivate::widgetsToFall() const {
+    QWidgetList widgets;
+    if (!m_container)
+        return widgets;
+    if (m_chosen.isEmpty()) {
+        for (QWidget* w : ChildWidgets(*m_container))
+            if (MayFall(*w, *m_container))
+                widgets.append(w);
+        return widgets;
+    }
+    for (const QPointer<QWidget>& w : m_chosen)
+        if (w && MayFall(*w, *m_container) && !widgets.contains(w))
+            widgets.append(w);
+    return widgets;
+}
+
+QWidgetList GravityPrivate::looseWidgets() const {
+    QWidgetList widgets;
+    for (const auto& loose : m_loose)
+        if (loose->widget())
+            widgets.append(loose->widget());
+    return widgets;
+}
+
+TLooseWidget* GravityPrivate::looseOf(const QWidget* widget) const {
+    for (const auto& loose : m_loose)
+        if (widget && loose->widget() == widget)
+            return loose.get();
+    return nullptr;
+}
+
+void GravityPrivate::setBodySize(QWidget* widget, const QSizeF& size) {
+    m_bodySizes.erase(std::remove_if(m_bodySizes.begin(), m_bodySizes.end(),
+                                     [widget](const auto& entry) {
+                                         return !entry.first || entry.first == widget;
+                                     }),
+                      m_bodySizes.end());
+    if (widget && !size.isEmpty())
+        m_bodySizes.emplace_back(widget, size);
+}
+
+QSizeF GravityPrivate::bodySizeOf(const QWidget* widget) const {
+    for (const auto& entry : m_bodySizes)
+        if (entry.first == widget)
+            return entry.second;
+    return {};
+}
+
+// --- The operations -----------------------------------------------------------------------
+
+void GravityPrivate::start() {
+    switch (m_state) {
+    case Gravity::Falling:
+        return;
+    case Gravity::InPlace:
+        loosen();
+        if (m_loose.empty())
+            return;
+        buildWorld();
+        break;
+    case Gravity::Returning:
+        // From where they are on the way, turned as they are.
+        m_flightTimer->SetEnabled(false);
+        buildWorld();
+        m_demo->PlaceBodiesAtControls();
+        break;
+    case Gravity::Frozen:
+        break;
+    }
+    run();
+}
+
+void GravityPrivate::run() {
+    if (m_timeMode == Gravity::RunningTime)
+        m_demo->RestartClock();
+    m_demo->Start();
+    setState(Gravity::Falling);
+    emit q.started();
+}
+
+void GravityPrivate::freeze() {
+    if (m_state != Gravity::Falling)
+        return;
+    m_demo->Stop();
+    setState(Gravity::Frozen);
+    emit q.frozen();
+}
+
+void GravityPrivate::resume() {
+    if (m_state == Gravity::Frozen)
+        run();
+}
+
+void GravityPrivate::rebuild() {
+    rebuildFrozen([] {});
+}
+
+void GravityPrivate::deal() {
+    rebuildFrozen([this] {
+        if (m_demo)
+            m_demo->Stop();
+        std::vector<TControl*> controls;
+        for (const auto& loose : m_loose)
+            controls.push_back(loose->control());
+        ShuffleControls(controls, static_cast<std::uint64_t>(m_clock->GetCounter()));
+        LayOutInRows(controls, static_cast<float>(dealTop()),
+                     static_cast<float>(m_container->width()));
+    });
+}
+
+void GravityPrivate::rebuildFrozen(const std::function<void()>& placeWidgets) {
+    const Gravity::State before = m_state;
+    if (before == Gravity::InPlace) {
+        loosen();
+        if (m_loose.empty())
+            return;
+    } else if (before == Gravity::Returning) {
+        m_flightTimer->SetEnabled(false);
+    }
+    placeWidgets();
+    buildWorld();
+    setState(Gravity::Frozen);
+    updateDisplaced(false);
+    if (before == Gravity::Falling)
+        emit q.frozen();
+}
+
+int GravityPrivate::dealTop() const {
+    int top = 0;
+    for (QWidget* w : ChildWidgets(*m_container)) {
+        if (looseOf(w) || IsInnerPart(*w) || qobject_cast<TPlaceholder*>(w) || w->isHidden())
+            continue;
+        if (w->geometry().top() <= 0)
+            top = std::max(top, w->geometry().bottom() + 1);
+    }
+    return top;
+}
+
+void GravityPrivate::putBack() {
+    if (m_state != Gravity::Falling && m_state != Gravity::Frozen)
+        return;
+    const bool wasFalling = m_state == Gravity::Falling;
+    m_demo.reset();
+    beginFlight();
+    setState(Gravity::Returning);
+    if (wasFalling)
+        emit q.frozen();
+}
+
+void GravityPrivate::putBackAtOnce() {
+    if (m_state == Gravity::InPlace)
+        return;
+    returnAll();
+    setState(Gravity::InPlace);
+    emit q.putBackFinished();
+}
+
+// --- Taking the widgets out ---------------------------------------------------------------
+
+void GravityPrivate::loosen() {
+    const QWidgetList falling = widgetsToFall();
+    if (falling.isEmpty())
+        return;
+    recordWindow();
+    const TSelections selections(falling);
+    // Without a focus widget to leave behind, taking widgets out moves the focus nowhere.
+    if (m_focus)
+        m_focus->clearFocus();
+    m_stage = std::make_unique<TStage>(*m_container);
+    takeOutWidgets();
+    groupRadioButtons();
+    placeStageInFocusChain();
+    m_container->installEventFilter(this);
+    m_container->window()->installEventFilter(this);
+    if (m_grabEnabled && m_stage->view()) {
+        m_gesture = std::make_unique<TGrabGesture>(
+            *m_stage->view(), [this] { return m_demo.get(); },
+            [this](const QPoint& point) { return controlAt(point); });
+    }
+    // The focus stays where it was: in the scene now, if it was in a loose widget.
+    if (m_focus && m_stage->view()) {
+        m_stage->view()->setFocus(Qt::OtherFocusReason);
+        m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    selections.restore();
+}
+
+void GravityPrivate::recordWindow() {
+    QWidget* window = m_container->window();
+    m_focusChain = std::make_unique<TFocusChain>(*window);
+    m_stacking.clear();
+    for (QWidget* w : ChildWidgets(*m_container))
+        m_stacking.append(w);
+    m_focus = nullptr;
+    if (QWidget* focus = window->focusWidget())
+        for (QWidget* w : widgetsToFall())
+            if (w == focus || w->isAncestorOf(focus))
+                m_focus = focus;
+}
+
+void GravityPrivate::takeOutWidgets() {
+    const QWidgetList falling = widgetsToFall();
+    m_loose.resize(static_cast<std::size_t>(falling.size()));
+    // Made in stacking order, so that the scene draws them as the container did; kept in body
+    // order.
+    for (QWidget* w : ChildWidgets(*m_container)) {
+        const qsizetype index = falling.indexOf(w);
+        if (index < 0)
+            continue;
+        m_loose[static_cast<std::size_t>(index)] =
+            std::make_unique<TLooseWidget>(*w, *m_container, m_stage->scene(), bodySizeOf(w));
+        connect(w, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
+    }
+}
+
+void GravityPrivate::groupRadioButtons() {
+    // Radio buttons are exclusive among the buttons of one parent; loose, they have none. The
+    // container's own buttons are grouped, loose or not, unless they are grouped already.
+    QList<QAbstractButton*> buttons;
+    for (QObject* child : m_container->children())
+        if (auto* b = qobject_cast<QAbstractButton*>(child))
+            if (b->autoExclusive() && b->isCheckable() && b->group() == nullptr)
+                buttons.append(b);
+    for (const auto& loose : m_loose)
+        if (auto* b = qobject_cast<QAbstractButton*>(loose->widget()))
+            if (b->autoExclusive() && b->isCheckable() && b->group() == nullptr)
+                buttons.append(b);
+    if (buttons.size() < 2)
+        return;
+    auto group = std::make_unique<QButtonGroup>();
+    group->setExclusive(true);
+    for (QAbstractButton* b : buttons)
+        group->addButton(b);
+    m_radioGroups.push_back(std::move(group));
+}
+
+void GravityPrivate::placeStageInFocusChain() {
+    TStageView* view = m_stage->view();
+    if (!view)
+        return;
+    // The loose widgets, Tab from one to the next, in the window's order...
+    QList<QGraphicsWidget*> proxies;
+    QWidget* before = nullptr;
+    QWidget* previous = nullptr;
+    for (QWidget* w : m_focusChain->widgets()) {
+        if (TLooseWidget* loose = looseOf(w)) {
+            if (proxies.isEmpty())
+                before = previous;
+            proxies.append(loose->proxy());
+        } else if (w->window() == view->window()) {
+            previous = w; // not inside a loose widget, which is a window of its own now
+        }
+    }
+    // The scene's chain starts where the first was added; it must start with the first.
+    if (!proxies.isEmpty())
+        QGraphicsWidget::setTabOrder(nullptr, proxies.first());
+    for (qsizetype i = 1; i < proxies.size(); ++i)
+        QGraphicsWidget::setTabOrder(proxies[i - 1], proxies[i]);
+    view->setTabChain(proxies);
+    // ...and the view where the first of them was.
+    if (before && before->window() == view->window())
+        QWidget::setTabOrder(before, view);
+}
+
+// --- The world ----------------------------------------------------------------------------
+
+void GravityPrivate::buildWorld() {
+    m_demo.reset();
+    auto timer = std::make_unique<TObservedTimer>(m_timers(), [this] { afterTick(); });
+    m_demo = std::make_unique<TFmxPhysicsDemo>(std::move(timer), *m_clock);
+    m_demo->AddScreenSize(m_container->width(), m_container->height());
+    if (m_joltEnabled) {
+        if (!m_windowPlace)
+            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
+        m_demo->SetWindowPlace(m_windowPlace.get());
+    }
+    for (const auto& loose : m_loose)
+        m_demo->AddControl(loose->control());
+}
+
+void GravityPrivate::afterTick() {
+    updateDisplaced(true);
+}
+
+void GravityPrivate::setGrabEnabled(bool enabled) {
+    if (enabled == m_grabEnabled)
+        return;
+    m_grabEnabled = enabled;
+    if (!enabled) {
+        m_gesture.reset();
+        if (m_demo)
+            m_demo->Release();
+    } else if (m_stage && m_stage->view()) {
+        m_gesture = std::make_unique<TGrabGesture>(
+            *m_stage->view(), [this] { return m_demo.get(); },
+            [this](const QPoint& point) { return controlAt(point); });
+    }
+    emit q.grabEnabledChanged(enabled);
+}
+
+void GravityPrivate::setJoltEnabled(bool enabled) {
+    if (enabled == m_joltEnabled)
+        return;
+    m_joltEnabled = enabled;
+    if (m_demo) {
+        if (enabled && !m_windowPlace)
+            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
+        m_demo->SetWindowPlace(enabled ? m_windowPlace.get() : nullptr);
+    }
+    emit q.joltEnabledChanged(enabled);
+}
+
+TControl* GravityPrivate::controlAt(const QPoint& viewportPoint) const {
+    if (!m_stage || !m_stage->view())
+        return nullptr;
+    // Topmost first: an open list or menu over a widget is not that widget.
+    const QList<QGraphicsItem*> items = m_stage->view()->items(viewportPoint);
+    if (items.isEmpty())
+        return nullptr;
+    for (const auto& loose : m_loose)
+        if (loose->proxy() == items.first())
+            return loose->control();
+    return nullptr;
+}
+
+// --- Home again ---------------------------------------------------------------------------
+
+void GravityPrivate::beginFlight() {
+    std::vector<TControl*> controls;
+    for (const auto& loose : m_loose)
+        controls.push_back(loose->control());
+    m_flight.Begin(now(), controls);
+    if (!m_flightTimer) {
+        m_flightTimer = m_timers();
+        m_flightTimer->SetInterval(TFmxPhysicsDemo::kTimerInterval);
+        m_flightTimer->SetOnTimer([this] { flightTick(); });
+    }
+    m_flightTimer->SetEnabled(true);
+}
+
+void GravityPrivate::flightTick() {
+    if (m_state != Gravity::Returning)
+        return;
+    std::vector<TFlightHome::THome> homes;
+    for (const TControl* c : m_flight.Controls()) {
+        for (const auto& loose : m_loose) {
+            if (loose->control() == c) {
+                const QRect home = loose->home();
+                homes.push_back({static_cast<double>(home.x()), static_cast<double>(home.y())});
+            }
+        }
+    }
+    const bool over = m_flight.Step(now(), homes);
+    updateDisplaced(true);
+    if (over)
+        finishReturn();
+}
+
+void GravityPrivate::finishReturn() {
+    m_flightTimer->SetEnabled(false);
+    returnAll();
+    // From the flight's timer: whoever answers may rebuild, delete or start anew, out of it.
+    setState(Gravity::InPlace, true);
+    QMetaObject::invokeMethod(&q, &Gravity::putBackFinished, Qt::QueuedConnection);
+}
+
+void GravityPrivate::returnAll() {
+    if (m_flightTimer)
+        m_flightTimer->SetEnabled(false);
+    // The focus as it stands now, if it is in a loose widget.
+    m_focus = nullptr;
+    if (QGraphicsScene* scene = m_stage ? &m_stage->scene() : nullptr) {
+        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(scene->focusItem()))
+            if (proxy->widget())
+                m_focus = proxy->widget()->focusWidget() ? proxy->widget()->focusWidget()
+                                                         : proxy->widget();
+    }
+    const bool hadFocus = m_stage && m_stage->view() && m_stage->view()->hasFocus();
+    const TSelections selections(looseWidgets());
+    // Cleared first, so that putting widgets back moves the focus nowhere in between.
+    if (m_focus)
+        m_focus->clearFocus();
+    if (hadFocus)
+        m_stage->view()->clearFocus();
+
+    m_gesture.reset();
+    m_demo.reset();
+    if (m_container) {
+        m_container->removeEventFilter(this);
+        m_container->window()->removeEventFilter(this);
+    }
+    for (const auto& loose : m_loose) {
+        if (QWidget* w = loose->widget())
+            disconnect(w, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
+        loose->putBack();
+    }
+    m_loose.clear();
+    m_radioGroups.clear();
+    m_flight = TFlightHome();
+    m_stage.reset();
+
+    if (m_container) {
+        // The stacking order as it was: each raised in turn ends up above those before it.
+        for (const QPointer<QWidget>& w : m_stacking)
+            if (w && w->parentWidget() == m_container)
+                w->raise();
+    }
+    m_stacking.clear();
+    if (m_focusChain)
+        m_focusChain->restore();
+    m_focusChain.reset();
+    if (m_focus && hadFocus)
+        m_focus->setFocus(Qt::OtherFocusReason);
+    m_focus = nullptr;
+    selections.restore();
+    m_displaced = false;
+}
+
+// --- Whatever happens meanwhile -----------------------------------------------------------
+
+void GravityPrivate::containerDestroyed() {
+    // Its children go next, the loose widgets with the scene: the container's as they were.
+    m_containerDying = true;
+    m_gesture.reset();
+    m_demo.reset();
+    m_loose.clear();
+    m_radioGroups.clear();
+    m_stage.reset();
+    if (m_flightTimer)
+        m_flightTimer->SetEnabled(false);
+}
+
+void GravityPrivate::widgetDestroyed(QObject* widget) {
+    const auto it = std::find_if(m_loose.begin(), m_loose.end(),
+                                 [widget](const auto& loose) { return loose->isOf(widget); });
+    if (it == m_loose.end())
+        return;
+    TLooseWidget& loose = **it;
+    if (TControl* c = loose.control()) {
+        if (m_demo)
+            m_demo->RemoveControl(*c);
+        if (m_gesture)
+            m_gesture->forget(*c);
+        m_flight.Forget(*c);
+    }
+    loose.forget();
+    m_loose.erase(it);
+    updateDisplaced(true);
+}
+
+bool GravityPrivate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_container && event->type() == QEvent::Resize) {
+        if (m_stage)
+            m_stage->fitToContainer();
+        if (m_demo)
+            m_demo->ResizeScreen(m_container->width(), m_container->height());
+    } else if (event->type() == QEvent::KeyPress && m_container &&
+               watched == m_container->window()) {
+        if (pressDefaultButton(static_cast<const QKeyEvent&>(*event)))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool GravityPrivate::pressDefaultButton(const QKeyEvent& event) const {
+    // As QDialog does it: Enter or Return, alone or the keypad's, clicks the default button.
+    if (!qobject_cast<QDialog*>(m_container->window()))
+        return false;
+    const bool enter = event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return;
+    const bool plain = event.modifiers() == Qt::NoModifier ||
+                       (event.modifiers() == Qt::KeypadModifier && event.key() == Qt::Key_Enter);
+    if (!enter || !plain)
+        return false;
+    for (const auto& loose : m_loose) {
+        QWidget* w = loose->widget();
+        if (!w)
+            continue;
+        QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+        if (auto* itself = qobject_cast<QPushButton*>(w))
+            buttons.prepend(itself);
+        for (QPushButton* b : buttons) {
+            if (b->isDefault() && b->isVisible()) {
+                if (b->isEnabled())
+                    b->click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// --- State --------------------------------------------------------------------------------
+
+void GravityPrivate::setState(Gravity::State state, bool queued) {
+    if (state == m_state)
+        return;
+    m_state = state;
+    if (queued)
+        QMetaObject::invokeMethod(
+            &q, [g = &q, state] { emit g->stateChanged(state); }, Qt::QueuedConnection);
+    else
+        emit q.stateChanged(state);
+}
+
+void GravityPrivate::updateDisplaced(bool queued) {
+    bool displaced = false;
+    if (m_state != Gravity::InPlace) {
+        for (const auto& loose : m_loose) {
+            const TControl* c = loose->control();
+            if (!c)
+                continue;
+            const QRect home = loose->home();
+            if (c->GetPositionX() != static_cast<float>(home.x()) ||
+                c->GetPositionY() != static_cast<float>(home.y()) ||
+                c->GetRotationAngle() != 0.0f) {
+                displaced = true;
+                break;
+            }
+        }
+    }
+    if (displaced == m_displaced)
+        return;
+    m_displaced = displaced;
+    if (queued)
+        QMetaObject::invokeMethod(
+            &q, [g = &q, displaced] { emit g->displacedChanged(displaced); }, Qt::QueuedConnection);
+    else
+        emit q.displacedChanged(displaced);
+}
+
+} // namespace Velmora

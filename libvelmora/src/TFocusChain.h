@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+class QWidget;
+
+/// A window's focus chain as it stood: every widget in Tab order from the window on.
+///
+/// A widget taken out of a window and put back joins the end of its chain; restore() puts every
+/// widget recorded, and still in the window, back where it was, anchored at the window. Widgets
+/// are held by QPointer and may be deleted meanwhile. UI thread only.
+class TFocusChain final {
+public:
+    /// Records the chain of `window` (not owned) now.
+    explicit TFocusChain(QWidget& window);
+
+    /// The widgets recorded and still alive, in Tab order, the window first.
+    QList<QWidget*> widgets() const;
+    /// Puts the recorded widgets that are in the window again back in their recorded order.
+    void restore() const;
+
+private:
+    QPointer<QWidget> m_window;
+    QList<QPointer<QWidget>> m_chain; // the window first
+};

@@ -1,0 +1,275 @@
+// What each operation does from each state, the signals it gives, the time a world steps by, the
+// rows a deal makes, the flight home's length, the widgets chosen to fall and their bodies.
+#include "BodyProbes.h"
+#include "ContainerForms.h"
+#include "TGravityRig.h"
+#include "TLooseWidget.h"
+#include "TProxyControl.h"
+#include "uFmxPhysicsDemo.h"
+
+#include <QtTest>
+
+using Velmora::Gravity;
+
+namespace {
+bool Show(QWidget& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+using TOperation = void (Gravity::*)();
+
+// Brings a fresh Gravity into `state`.
+void Reach(TGravityRig& rig, Gravity::State state) {
+    if (state == Gravity::InPlace)
+        return;
+    rig.Gravity->start();
+    rig.RunFor(0.3);
+    if (state == Gravity::Frozen)
+        rig.Gravity->freeze();
+    if (state == Gravity::Returning) {
+        rig.Gravity->putBack();
+        rig.Tick();
+    }
+}
+} // namespace
+
+Q_DECLARE_METATYPE(TOperation)
+
+class TstGravityStates : public QObject {
+    Q_OBJECT
+private slots:
+    void operations_data();
+    void operations();
+    void runningTimeStandsStillWhileFrozen();
+    void wallClockTimeCountsEverySecond();
+    void flightTakesFourTenthsOfASecond();
+    void dealsRowsBelowWhatStaysAtTheTop();
+    void chosenWidgetsInBodyOrderWithTheirBodySizes();
+    void rebuildStandsBodiesUprightWhereTheWidgetsAre();
+    void displacedFollowsTheWidgets();
+    void grabAndJoltSwitches();
+};
+
+void TstGravityStates::operations_data() {
+    QTest::addColumn<Gravity::State>("from");
+    QTest::addColumn<TOperation>("operation");
+    QTest::addColumn<Gravity::State>("to");
+    QTest::addColumn<int>("started");
+    QTest::addColumn<int>("frozen");
+    const auto row = [](const char* name, Gravity::State from, TOperation op, Gravity::State to,
+                        int started, int frozen) {
+        QTest::newRow(name) << from << op << to << started << frozen;
+    };
+    row("in place, start", Gravity::InPlace, &Gravity::start, Gravity::Falling, 1, 0);
+    row("in place, freeze", Gravity::InPlace, &Gravity::freeze, Gravity::InPlace, 0, 0);
+    row("in place, resume", Gravity::InPlace, &Gravity::resume, Gravity::InPlace, 0, 0);
+    row("in place, toggle", Gravity::InPlace, &Gravity::toggle, Gravity::Falling, 1, 0);
+    row("in place, put back", Gravity::InPlace, &Gravity::putBack, Gravity::InPlace, 0, 0);
+    row("in place, deal", Gravity::InPlace, &Gravity::deal, Gravity::Frozen, 0, 0);
+    row("in place, rebuild", Gravity::InPlace, &Gravity::rebuild, Gravity::Frozen, 0, 0);
+    row("falling, start", Gravity::Falling, &Gravity::start, Gravity::Falling, 0, 0);
+    row("falling, freeze", Gravity::Falling, &Gravity::freeze, Gravity::Frozen, 0, 1);
+    row("falling, toggle", Gravity::Falling, &Gravity::toggle, Gravity::Frozen, 0, 1);
+    row("falling, put back", Gravity::Falling, &Gravity::putBack, Gravity::Returning, 0, 1);
+    row("falling, deal", Gravity::Falling, &Gravity::deal, Gravity::Frozen, 0, 1);
+    row("falling, rebuild", Gravity::Falling, &Gravity::rebuild, Gravity::Frozen, 0, 1);
+    row("frozen, resume", Gravity::Frozen, &Gravity::resume, Gravity::Falling, 1, 0);
+    row("frozen, toggle", Gravity::Frozen, &Gravity::toggle, Gravity::Falling, 1, 0);
+    row("frozen, freeze", Gravity::Frozen, &Gravity::freeze, Gravity::Frozen, 0, 0);
+    row("frozen, put back", Gravity::Frozen, &Gravity::putBack, Gravity::Returning, 0, 0);
+    row("returning, start", Gravity::Returning, &Gravity::start, Gravity::Falling, 1, 0);
+    row("returning, resume", Gravity::Returning, &Gravity::resume, Gravity::Returning, 0, 0);
+    row("returning, put back", Gravity::Returning, &Gravity::putBack, Gravity::Returning, 0, 0);
+    row("returning, deal", Gravity::Returning, &Gravity::deal, Gravity::Frozen, 0, 0);
+    row("returning, rebuild", Gravity::Returning, &Gravity::rebuild, Gravity::Frozen, 0, 0);
+}
+
+void TstGravityStates::operations() {
+    QFETCH(Gravity::State, from);
+    QFETCH(TOperation, operation);
+    QFETCH(Gravity::State, to);
+    QFETCH(int, started);
+    QFETCH(int, frozen);
+    TContainerForm form = NestedBoxes();
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    Reach(rig, from);
+    QCOMPARE(rig.Gravity->state(), from);
+    QSignalSpy startedSpy(rig.Gravity, &Gravity::started);
+    QSignalSpy frozenSpy(rig.Gravity, &Gravity::frozen);
+    QSignalSpy stateSpy(rig.Gravity, &Gravity::stateChanged);
+    (rig.Gravity->*operation)();
+    QCOMPARE(rig.Gravity->state(), to);
+    QCOMPARE(startedSpy.count(), started);
+    QCOMPARE(frozenSpy.count(), frozen);
+    QCOMPARE(stateSpy.count(), from == to ? 0 : 1);
+    QCOMPARE(rig.Gravity->isLoose(), to != Gravity::InPlace);
+    // A world exists exactly while loose and not on the way home.
+    QCOMPARE(rig.Private().demo() != nullptr, to == Gravity::Falling || to == Gravity::Frozen);
+    if (rig.Private().demo())
+        QCOMPARE(rig.Private().demo()->GetIsRunning(), to == Gravity::Falling);
+}
+
+void TstGravityStates::runningTimeStandsStillWhileFrozen() {
+    TContainerForm form = NestedBoxes();
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    QWidget* w = rig.Gravity->widgets().first();
+    rig.Clock.AdvanceSeconds(5.0); // built long ago, started only now
+    rig.Gravity->start();
+    QVERIFY(rig.Tick());
+    const b2Body* body = BodyOf(*rig.Private().looseOf(w)->control());
+    QCOMPARE(body->GetLinearVelocity().y, -0.15f); // one step of 15 ms from rest
+    rig.Gravity->freeze();
+    rig.Clock.AdvanceSeconds(5.0);
+    rig.Gravity->resume();
+    QVERIFY(rig.Tick());
+    QCOMPARE(body->GetLinearVelocity().y, -0.3f);
+}
+
+void TstGravityStates::wallClockTimeCountsEverySecond() {
+    TContainerForm form = NestedBoxes();
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    rig.Gravity->setTimeMode(Gravity::WallClockTime);
+    QWidget* w = rig.Gravity->widgets().first();
+    rig.Gravity->rebuild(); // the world is built now...
+    rig.Clock.AdvanceSeconds(3.0);
+    rig.Gravity->start(); // ...and its first step covers the 3 s since
+    QVERIFY(rig.Tick());
+    const b2Body* body = BodyOf(*rig.Private().looseOf(w)->control());
+    // The engine's most per step, 2 m, over the 3.015 s.
+    QCOMPARE(body->GetLinearVelocity().y, -2.0f / 3.015f);
+}
+
+void TstGravityStates::flightTakesFourTenthsOfASecond() {
+    TContainerForm form = GridDialog();
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    rig.Gravity->start();
+    QVERIFY(rig.RunFor(1.0));
+    QSignalSpy finished(rig.Gravity, &Gravity::putBackFinished);
+    rig.Gravity->putBack();
+    // 0.4 s at 15 ms a tick: the 27th tick lands.
+    QCOMPARE(rig.FlyHome(), 27);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!rig.Gravity->isDisplaced());
+}
+
+void TstGravityStates::dealsRowsBelowWhatStaysAtTheTop() {
+    TContainerForm form = NoLayoutWithAHiddenChild();
+    auto* bar = new QFrame(form.Container);
+    bar->setGeometry(0, 0, 300, 40); // a band along the top, which does not fall
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    QWidgetList falling = rig.Gravity->widgets();
+    falling.removeAll(bar);
+    rig.Gravity->setWidgets(falling);
+    rig.Gravity->deal();
+    QCOMPARE(rig.Gravity->state(), Gravity::Frozen);
+    float top = 1e9f;
+    for (QWidget* w : rig.Gravity->widgets()) {
+        const TProxyControl* c = rig.Private().looseOf(w)->control();
+        top = std::min(top, c->GetPositionY());
+        QCOMPARE(c->GetRotationAngle(), 0.0f);
+        QVERIFY(c->GetPositionX() >= 10);
+        QVERIFY(c->GetPositionX() + c->GetWidth() <= 300);
+    }
+    QCOMPARE(top, 50.0f);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->geometry(), QRect(0, 0, 300, 40));
+}
+
+void TstGravityStates::chosenWidgetsInBodyOrderWithTheirBodySizes() {
+    TContainerForm form = NoLayoutWithAHiddenChild();
+    QVERIFY(Show(*form.Window));
+    auto* check = form.Window->findChild<QCheckBox*>();
+    auto* button = form.Window->findChild<QPushButton*>();
+    auto* hidden = form.Window->findChild<QLineEdit*>("hidden");
+    auto* stranger = new QLabel("not a child");
+    TGravityRig rig(*form.Container);
+    rig.Gravity->setWidgets({check, hidden, stranger, button});
+    rig.Gravity->setBodySize(check, QSizeF(99.5, 21.25));
+    // The hidden one and the stranger stay; the label was not chosen.
+    QCOMPARE(rig.Gravity->widgets(), (QWidgetList{check, button}));
+    rig.Gravity->start();
+    const auto& controls = rig.Private().demo()->GetControls();
+    QCOMPARE(controls.size(), std::size_t(2));
+    QCOMPARE(controls[0], rig.Private().looseOf(check)->control());
+    QCOMPARE(controls[0]->GetWidth(), 99.5f);
+    QCOMPARE(HalfExtents(*BodyOf(*controls[0])), b2Vec2(4.975f, 1.0625f));
+    QCOMPARE(controls[1], rig.Private().looseOf(button)->control());
+    QCOMPARE(HalfExtents(*BodyOf(*controls[1])), b2Vec2(4.5f, 1.4f));
+    QVERIFY(hidden->isHidden());
+    delete stranger;
+}
+
+void TstGravityStates::rebuildStandsBodiesUprightWhereTheWidgetsAre() {
+    TContainerForm form = GridDialog();
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    rig.Gravity->start();
+    QVERIFY(rig.RunFor(1.5));
+    rig.Gravity->rebuild();
+    for (QWidget* w : rig.Gravity->widgets()) {
+        const TProxyControl* c = rig.Private().looseOf(w)->control();
+        const b2Body* body = BodyOf(*c);
+        QCOMPARE(body->GetAngle(), 0.0f);
+        QCOMPARE(body->GetLinearVelocity(), b2Vec2(0, 0));
+        const double cx = c->GetPositionX() + c->GetWidth() / 2.0;
+        QVERIFY(std::abs(body->GetPosition().x * 10 + form.Container->width() / 2.0 - cx) < 1e-3);
+    }
+}
+
+void TstGravityStates::displacedFollowsTheWidgets() {
+    TContainerForm form = FormLayout();
+    QVERIFY(Show(*form.Window));
+    TGravityRig rig(*form.Container);
+    QSignalSpy displaced(rig.Gravity, &Gravity::displacedChanged);
+    rig.Gravity->rebuild();
+    QVERIFY(!rig.Gravity->isDisplaced());
+    rig.Gravity->start();
+    QVERIFY(rig.Tick());
+    QVERIFY(rig.Gravity->isDisplaced());
+    QCOMPARE(displaced.count(), 1);
+    QCOMPARE(displaced.last().first().toBool(), true);
+    rig.Gravity->putBack();
+    rig.FlyHome();
+    QVERIFY(!rig.Gravity->isDisplaced());
+    QCOMPARE(displaced.count(), 2);
+    QCOMPARE(displaced.last().first().toBool(), false);
+}
+
+void TstGravityStates::grabAndJoltSwitches() {
+    TContainerForm form = FormLayout();
+    QVERIFY(Show(*form.Window));
+    QWidget* edit = form.Window->findChild<QLineEdit*>();
+    TGravityRig rig(*form.Container);
+    QSignalSpy grab(rig.Gravity, &Gravity::grabEnabledChanged);
+    QVERIFY(rig.Gravity->isGrabEnabled());
+    QVERIFY(rig.Gravity->isJoltEnabled());
+    rig.Gravity->setGrabEnabled(false);
+    rig.Gravity->setJoltEnabled(false);
+    rig.Gravity->setGrabEnabled(false);
+    QCOMPARE(grab.count(), 1);
+    rig.Gravity->start();
+    QVERIFY(rig.RunFor(0.5));
+    // No hand on the view: a right-drag on a loose widget moves nothing.
+    TProxyControl* c = rig.Private().looseOf(edit)->control();
+    QGraphicsView* view = form.Container->findChild<QGraphicsView*>("velmora_stage");
+    QVERIFY(view);
+    const QPoint at = view->mapFromScene(c->Proxy().mapToScene(c->Proxy().boundingRect().center()));
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(0, -60));
+    QVERIFY(!rig.Private().demo()->IsGrabbing());
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at + QPoint(0, -60));
+    rig.Gravity->setGrabEnabled(true);
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseMove(view->viewport(), at + QPoint(0, -60));
+    QVERIFY(rig.Private().demo()->IsGrabbing());
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at + QPoint(0, -60));
+}
+
+QTEST_MAIN(TstGravityStates)
+#include "tst_gravity_states.moc"
