@@ -64,8 +64,8 @@ public:
     /// Whether `object` is (or was, at that address) the widget: for telling whose destruction
     /// is being announced. Never dereferences anything.
     bool isOf(const QObject* object) const { return object == m_address; }
-    /// The proxy it is shown in; null once put back or forgotten.
-    TCachedProxyWidget* proxy() const { return m_proxy; }
+    /// The proxy it is shown in (a TCachedProxyWidget); null once put back or forgotten.
+    QGraphicsProxyWidget* proxy() const { return m_proxy; }
     /// The driver's view of the loose widget (position, size, turn), in container pixels; null
     /// once put back or forgotten.
     TProxyControl* control() const { return m_control.get(); }
@@ -83,7 +83,9 @@ private:
     QPointer<QWidget> m_container;
     QPointer<QSplitter> m_splitter; // the container, where it is one
     QPointer<TPlaceholder> m_placeholder;
-    QPointer<TCachedProxyWidget> m_proxy; // owned by the scene
+    // Owned by the scene. Held by its base class: a proxy deleted by someone else deletes the
+    // widget from its base class's destructor, when it is a TCachedProxyWidget no longer.
+    QPointer<QGraphicsProxyWidget> m_proxy;
     std::unique_ptr<TProxyControl> m_control;
     std::vector<std::unique_ptr<TPopupRaiser>> m_raisers;
     QRect m_geometry; // where it stood, container pixels
