@@ -6,12 +6,38 @@
 #include "TProxyControl.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGraphicsScene>
+#include <QHoverEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QSplitter>
 
 namespace {
+
+/// Tells `widget` and what it holds that the pointer has left them, where the scene last found it
+/// over them: back in its window, nothing else would, and they would stay drawn hovered until the
+/// pointer passed over them again. Where the pointer really is over one, the window's next mouse
+/// move enters it again.
+void LeaveHover(QWidget& widget) {
+    QList<QWidget*> hovered = widget.findChildren<QWidget*>();
+    hovered.prepend(&widget);
+    for (QWidget* w : std::as_const(hovered)) {
+        if (!w->testAttribute(Qt::WA_UnderMouse))
+            continue;
+        w->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+        if (w->testAttribute(Qt::WA_Hover)) {
+            const QPointF outside(-1, -1);
+            QHoverEvent hoverLeave(QEvent::HoverLeave, outside, outside,
+                                   w->mapFromGlobal(QCursor::pos()));
+            QCoreApplication::sendEvent(w, &hoverLeave);
+        }
+        w->update();
+    }
+}
 
 /// The style sheets of `widget`'s ancestors, outermost first: a widget in a scene has no
 /// ancestors, so none of them reaches it there.
@@ -38,8 +64,8 @@ template <typename T> QList<T*> ItselfAndInside(QWidget& widget) {
 
 TLooseWidget::TLooseWidget(QWidget& widget, QWidget& container, QGraphicsScene& scene,
                            const QSizeF& bodySize)
-    : m_widget(&widget), m_address(&widget), m_container(&container), m_splitter(qobject_cast<QSplitter*>(&container)),
-      m_geometry(widget.geometry()) {
+    : m_widget(&widget), m_address(&widget), m_container(&container),
+      m_splitter(qobject_cast<QSplitter*>(&container)), m_geometry(widget.geometry()) {
     m_translucentBackground = widget.testAttribute(Qt::WA_TranslucentBackground);
     m_noSystemBackground = widget.testAttribute(Qt::WA_NoSystemBackground);
     m_minimumSize = widget.minimumSize();
@@ -142,14 +168,15 @@ void TLooseWidget::putBack() {
     } else {
         widget->setParent(m_container);
         QLayout* layout = m_container->layout();
-        QLayoutItem* item = m_placeholder && layout ? layout->replaceWidget(m_placeholder, widget)
-                                                    : nullptr;
+        QLayoutItem* item =
+            m_placeholder && layout ? layout->replaceWidget(m_placeholder, widget) : nullptr;
         if (item)
             delete item;
         else
             widget->setGeometry(home());
     }
     delete m_placeholder;
+    LeaveHover(*widget);
     widget->setVisible(shown);
     for (QPushButton* button : m_defaultButtons)
         if (button)

@@ -1,10 +1,12 @@
 // While its widgets are loose, the window keeps working: Enter still presses the default button,
 // radio buttons stay exclusive, what the widgets inherited stays theirs, the layout keeps their
-// places through a resize, a splitter keeps its handles.
+// places through a resize, a splitter keeps its handles; and a widget that was under the pointer
+// while loose is not drawn hovered once back.
 #include "ContainerForms.h"
 #include "TGravityRig.h"
 #include "TLooseWidget.h"
 #include "TProxyControl.h"
+#include "TStage.h"
 #include "uFmxPhysicsDemo.h"
 
 #include <QtTest>
@@ -19,6 +21,7 @@ private slots:
     void inheritedLookStays();
     void homesFollowAResize();
     void splitterKeepsItsHandles();
+    void noHoverOutlivesTheReturn();
 };
 
 namespace {
@@ -133,16 +136,18 @@ void TstGravityWindow::homesFollowAResize() {
     QCoreApplication::processEvents();
     // The layout gives the placeholder what it would give the combo box.
     QVERIFY2(loose->home().width() > home.width(),
-             qPrintable(QString("home %1 px wide, was %2").arg(loose->home().width()).arg(home.width())));
+             qPrintable(
+                 QString("home %1 px wide, was %2").arg(loose->home().width()).arg(home.width())));
     QCOMPARE(rig.Private().demo()->GetScreenWidth(), 520.0);
     QCOMPARE(rig.Private().demo()->GetScreenHeight(), 300.0);
     QVERIFY(rig.RunFor(3.0));
     // Fallen to the new floor.
     for (QWidget* w : rig.Gravity->widgets()) {
         const TProxyControl* c = rig.Private().looseOf(w)->control();
-        QVERIFY2(c->GetPositionY() + c->GetHeight() / 2 < 300 &&
-                     c->GetPositionY() + c->GetHeight() / 2 > 150,
-                 qPrintable(QString("centre at %1 px").arg(c->GetPositionY() + c->GetHeight() / 2)));
+        QVERIFY2(
+            c->GetPositionY() + c->GetHeight() / 2 < 300 &&
+                c->GetPositionY() + c->GetHeight() / 2 > 150,
+            qPrintable(QString("centre at %1 px").arg(c->GetPositionY() + c->GetHeight() / 2)));
     }
     rig.Gravity->putBack();
     QVERIFY(rig.FlyHome() > 0);
@@ -169,3 +174,31 @@ void TstGravityWindow::splitterKeepsItsHandles() {
 
 QTEST_MAIN(TstGravityWindow)
 #include "tst_gravity_window.moc"
+
+void TstGravityWindow::noHoverOutlivesTheReturn() {
+    TContainerForm form = FormLayout();
+    QVERIFY(Show(*form.Window));
+    auto* combo = form.Window->findChild<QComboBox*>();
+    QVERIFY(combo);
+    TGravityRig rig(*form.Container);
+    rig.Gravity->start();
+    QVERIFY(rig.RunFor(3.0));
+    rig.Gravity->freeze();
+    // The pointer comes to rest on the loose combo box, as when a widget flies in under it.
+    QGraphicsView* view = rig.Private().stage()->view();
+    QGraphicsProxyWidget* proxy = nullptr;
+    for (QGraphicsItem* item : view->scene()->items())
+        if (auto* p = dynamic_cast<QGraphicsProxyWidget*>(item); p && p->widget() == combo)
+            proxy = p;
+    QVERIFY(proxy);
+    const QPoint over = view->mapFromScene(proxy->sceneBoundingRect().center());
+    QTest::mouseMove(view->viewport(), over);
+    QTRY_VERIFY(combo->underMouse());
+    const QPoint pointer = view->viewport()->mapToGlobal(over);
+
+    // Home, far from the pointer: nothing tells the combo box that the pointer left it but us.
+    rig.Gravity->putBack();
+    QVERIFY(rig.FlyHome() > 0);
+    QVERIFY(!combo->rect().contains(combo->mapFromGlobal(pointer)));
+    QVERIFY(!combo->underMouse());
+}
