@@ -165,7 +165,7 @@ private:
     bool FSeenRoot = false;
     int FObjectDepth = 0;
     int FElements = 0, FWidgets = 0;
-    qint64 FGridCells = 0, FTableCells = 0;
+    qint64 FGridCells = 0, FTableCells = 0, FTextCharacters = 0;
     QList<TOverCount> FOverCounts;
     // The open property, its value's element, and the table widget being read.
     qsizetype FProperty = -1;
@@ -492,6 +492,17 @@ void TUiFileCheck::TReader::endElement() {
                             name == QLatin1String("number")))
         checkTable();
 
+    if (name == QLatin1String("string")) {
+        FTextCharacters += text.size();
+        if (FTextCharacters > MaxTextCharacters) {
+            fail(QStringLiteral("the form's strings hold %1 characters by line %2; at most %3 "
+                                "in all")
+                     .arg(FTextCharacters)
+                     .arg(line())
+                     .arg(MaxTextCharacters));
+            return;
+        }
+    }
     if (name == QLatin1String("string") &&
         (enclosing(QStringLiteral("property")) || enclosing(QStringLiteral("attribute")))) {
         const bool styleSheet =

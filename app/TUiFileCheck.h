@@ -51,6 +51,9 @@ public:
     static constexpr int MaxNumber = 10000;
     /// Largest font size in points, in a <font> or a number property of that name.
     static constexpr int MaxFontPointSize = 1000;
+    /// Most characters in all the form's strings together. Laying out text costs time in
+    /// proportion (a word-wrapped label of 10⁶ characters: 7 s to load, 3 s to show).
+    static constexpr int MaxTextCharacters = 65536;
 
     /// One widget, layout, spacer or action of the form.
     struct TObject {

@@ -145,6 +145,14 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
         << "2001 widgets; at most 2000 (the 2001st at line 2005)";
     QTest::newRow("20000 labels") << Labels(20000, true)
                                   << "20001 widgets; at most 2000 (the 2001st at line 2005)";
+    QTest::newRow("text at the limit")
+        << LabelWith(Property(
+               "text", "<string>" + QByteArray(TUiFileCheck::MaxTextCharacters, 'w') + "</string>"))
+        << QString();
+    QTest::newRow("text over the limit")
+        << LabelWith(Property("text", "<string>" + QByteArray(60000, 'w') + "</string>") +
+                     Property("toolTip", "<string>" + QByteArray(5537, 'w') + "</string>"))
+        << "the form's strings hold 65537 characters by line 7; at most 65536 in all";
     QTest::newRow("custom widgets over the limit")
         << UiForm("", "QWidget",
                   CustomWidgets(QList<std::pair<QByteArray, QByteArray>>(
