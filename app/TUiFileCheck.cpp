@@ -169,6 +169,7 @@ private:
     QList<TOverCount> FOverCounts;
     // The open property, its value's element, and the table widget being read.
     qsizetype FProperty = -1;
+    QString FPropertyName;  // the open <property>'s name, whoever has it
     QString FAttributeName; // the open <attribute>'s name
     qint64 FTableRows = 0, FTableColumns = 0;
     qsizetype FTableDepth = 0; // depth of the open QTableWidget, or 0
@@ -304,6 +305,8 @@ void TUiFileCheck::TReader::startElement() {
         return;
     } else if (name == QLatin1String("property") || name == QLatin1String("attribute")) {
         const QString propertyName = attributes.value(QLatin1String("name")).toString();
+        if (name == QLatin1String("property"))
+            FPropertyName = propertyName;
         if (name == QLatin1String("attribute")) {
             FAttributeName = propertyName;
         } else if (IsObjectElement(parent) && parent != QLatin1String("spacer")) {
@@ -474,6 +477,7 @@ void TUiFileCheck::TReader::endElement() {
     const QString parent = parentName(0);
     if (name == QLatin1String("property")) {
         FProperty = -1;
+        FPropertyName.clear();
     } else if (name == QLatin1String("attribute")) {
         FAttributeName.clear();
     } else if (parent == QLatin1String("property") && FProperty >= 0 &&

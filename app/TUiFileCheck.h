@@ -87,7 +87,7 @@ public:
     struct TFileReference {
         QString Path;
         QString What;            ///< "picture", "style sheet image", "resource file", ...
-        bool FromFormFolder = 1; ///< relative to the form's folder (pictures) or to the
+        bool FromFormFolder = true; ///< relative to the form's folder (pictures) or to the
                                  ///< current folder (style sheets, rich text, URLs)
         int Line = 0;
     };

@@ -112,14 +112,15 @@ QString Misfit(const QMetaProperty& property, const QString& kind, const QString
     return QStringLiteral("a %1 where %2 is wanted").arg(kind, QLatin1String(to.name()));
 }
 
-/// The name a form gives an object, found in the loaded form: the form itself, or one of
-/// its widgets, layouts and actions.
-QObject* FindObject(QWidget& form, const QString& name) {
-    if (name.isEmpty())
-        return nullptr;
-    if (form.objectName() == name)
-        return &form;
-    return form.findChild<QObject*>(name);
+/// The loaded form's objects by name: the form itself, its widgets, layouts and actions. The
+/// first of a name wins, as with findChild(); one look-up each, not a search of the tree.
+QHash<QString, const QObject*> ObjectsByName(const QWidget& form) {
+    QHash<QString, const QObject*> objects;
+    objects.insert(form.objectName(), &form);
+    for (const QObject* object : form.findChildren<const QObject*>())
+        if (!object->objectName().isEmpty() && !objects.contains(object->objectName()))
+            objects.insert(object->objectName(), object);
+    return objects;
 }
 
 /// QUiLoader's load error as a clause: "An error has occurred while reading the UI file at
@@ -192,11 +193,12 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
         return nullptr;
     }
     reportMessages(check, messages);
-    reportProperties(check, *form);
+    const QHash<QString, const QObject*> objects = ObjectsByName(*form);
+    reportProperties(check, objects);
     reportFiles(check);
     for (const TUiFileCheck::TConnection& connection : check.connections())
         for (const QString& end : {connection.Sender, connection.Receiver})
-            if (!FindObject(*form, end))
+            if (!objects.value(end))
                 add(connection.Line,
                     QStringLiteral("connection %1 → %2 left out: the form has no object '%3'")
                         .arg(connection.Signal, connection.Slot, end));
@@ -332,12 +334,12 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
     }
 }
 
-void TUiFormLoader::reportProperties(const TUiFileCheck& check, const QWidget& form) {
-    QWidget& root = const_cast<QWidget&>(form);
+void TUiFormLoader::reportProperties(const TUiFileCheck& check,
+                                     const QHash<QString, const QObject*>& objects) {
     for (const TUiFileCheck::TProperty& property : check.properties()) {
         if (!property.Stdset)
             continue;
-        const QObject* owner = FindObject(root, property.Owner);
+        const QObject* owner = objects.value(property.Owner);
         if (!owner || qobject_cast<const QLayout*>(owner) || AppliedByLoader(*owner, property.Name))
             continue; // not made (told already), or a layout: QUiLoader sets its own way
         const QMetaObject* meta = owner->metaObject();

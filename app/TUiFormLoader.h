@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class QObject;
 class QWidget;
 class TUiFileCheck;
 
@@ -58,7 +60,7 @@ public:
 private:
     QString refusedFile(const TUiFileCheck& check) const;
     void reportMessages(const TUiFileCheck& check, const QStringList& messages);
-    void reportProperties(const TUiFileCheck& check, const QWidget& form);
+    void reportProperties(const TUiFileCheck& check, const QHash<QString, const QObject*>& objects);
     void reportFiles(const TUiFileCheck& check);
     void add(int line, const QString& what);
 

@@ -10,6 +10,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/uiform_bench            every case, 5 rounds
 //   build/bench/uiform_bench --rounds 20                           more rounds
 //   build/bench/uiform_bench --case widgets500                    one case, raw result line
+//   build/bench/uiform_bench --over                               also forms just over each
+//       limit and some far over, loaded with QUiLoader alone (the check refuses them): slow
 
 #include "SelfProcess.h"
 #include "TUiFileCheck.h"
@@ -17,8 +19,10 @@
 #include "TUiForms.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QUiLoader>
 #include <QWidget>
 
 #include <algorithm>
@@ -79,7 +83,17 @@ struct TCase {
     QString Name;
     QString Label; // for the table
     std::function<QByteArray()> Form;
+    bool Over = false; // just over a limit: loaded with QUiLoader alone, since the check refuses
 };
+
+/// A frame of 100 × 100 pixels drawn with lines `width` pixels wide.
+QByteArray WideLines(int width) {
+    return UiForm("<widget class=\"QFrame\" name=\"f\"><property name=\"maximumSize\"><size>"
+                  "<width>100</width><height>100</height></size></property><property "
+                  "name=\"frameShape\"><enum>QFrame::Box</enum></property><property "
+                  "name=\"lineWidth\"><number>" +
+                  QByteArray::number(width) + "</number></property></widget>\n");
+}
 
 QList<TCase> Cases() {
     QList<TCase> cases;
@@ -100,6 +114,34 @@ QList<TCase> Cases() {
                   [] { return WrappedText(TUiFileCheck::MaxTextCharacters); }});
     cases.append({"size", "1 MiB file: 500 widgets and a comment (the limit)",
                   [] { return Padded(TUiFileCheck::MaxFileBytes); }});
+    const int number = TUiFileCheck::MaxNumber;
+    cases.append({"number", "frame lines 10000 px wide (the limit)",
+                  [number] { return WideLines(number); }});
+
+    cases.append({"widgets2001", "2001 widgets, 50 columns",
+                  [widgets] { return WidgetGrid(widgets + 1, 50); }, true});
+    cases.append(
+        {"nested65", "widgets nested 65 deep", [depth] { return NestedWidgets(depth + 1); }, true});
+    cases.append(
+        {"nested1000", "widgets nested 1000 deep", [] { return NestedWidgets(1000); }, true});
+    cases.append(
+        {"gridcells+", "grid of 101 x 1000 cells", [] { return GridItem("100", "999"); }, true});
+    cases.append({"gridrow1000", "grid row 1000", [] { return GridItem("1000", "0"); }, true});
+    cases.append(
+        {"grid2000", "grid of 2000 x 2000 cells", [] { return GridItem("1999", "1999"); }, true});
+    cases.append({"table+", "table of 1001 x 1000 cells", [] { return Table(1001, 1000); }, true});
+    cases.append({"text+", "64 KiB + 1 of word-wrapped text",
+                  [] { return WrappedText(TUiFileCheck::MaxTextCharacters + 1); }, true});
+    cases.append(
+        {"text1M", "1 MiB of word-wrapped text", [] { return WrappedText(1 << 20); }, true});
+    cases.append(
+        {"size+", "1 MiB + 1 file", [] { return Padded(TUiFileCheck::MaxFileBytes + 1); }, true});
+    cases.append(
+        {"number+", "frame lines 10001 px wide", [number] { return WideLines(number + 1); }, true});
+    cases.append(
+        {"number30000", "frame lines 30000 px wide", [] { return WideLines(30000); }, true});
+    cases.append(
+        {"labels20000", "20000 labels in a column", [] { return Labels(20000, true); }, true});
     return cases;
 }
 
@@ -124,13 +166,23 @@ int RunCase(const TCase& c, int rounds) {
     for (int round = 0; round < rounds; ++round) {
         TUiFormLoader loader(QDir(TestFormsFolder()).filePath(c.Name));
         clock.restart();
-        std::unique_ptr<QWidget> form = loader.load(bytes);
-        loads.push_back(clock.nsecsElapsed() / 1e6);
-        if (!form) {
+        std::unique_ptr<QWidget> form;
+        if (c.Over) {
+            QByteArray copy = bytes;
+            QBuffer buffer(&copy);
+            buffer.open(QIODevice::ReadOnly);
+            QUiLoader raw;
+            form.reset(raw.load(&buffer));
+            if (!form)
+                error = raw.errorString();
+        } else {
+            form = loader.load(bytes);
             error = loader.error();
-            break;
+            leftOut = static_cast<int>(loader.leftOut().size());
         }
-        leftOut = static_cast<int>(loader.leftOut().size());
+        loads.push_back(clock.nsecsElapsed() / 1e6);
+        if (!form)
+            break;
         widgets = static_cast<int>(form->findChildren<QWidget*>().size()) + 1;
         clock.restart();
         form->show();
@@ -161,6 +213,7 @@ int main(int argc, char** argv) {
                            ? kDefaultRounds
                            : option(QStringLiteral("--rounds")).toInt();
     const QString only = option(QStringLiteral("--case"));
+    const bool over = arguments.contains(QStringLiteral("--over"));
     const QList<TCase> cases = Cases();
     if (!only.isEmpty()) {
         for (const TCase& c : cases)
@@ -173,26 +226,29 @@ int main(int argc, char** argv) {
     std::printf("Loading forms (platform %s, %d rounds, medians; peak = VmHWM of a process that "
                 "loaded one small form first)\n\n",
                 qPrintable(QGuiApplication::platformName()), rounds);
-    std::printf("| %-50s | %7s | %7s | %8s | %8s | %8s |\n", "form", "KiB", "widgets", "load ms",
+    std::printf("| %-62s | %7s | %7s | %8s | %8s | %8s |\n", "form", "KiB", "widgets", "load ms",
                 "show ms", "peak MiB");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(52, '-').constData(),
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(),
                 "--------:", "--------:", "---------:", "---------:", "---------:");
     int failures = 0;
     double firstMs = 0, baseMiB = 0;
     for (const TCase& c : cases) {
+        if (c.Over && !over)
+            continue;
         const QList<TResult> results =
             RunSelf({QStringLiteral("--case"), c.Name, QStringLiteral("--rounds"),
                      QString::number(rounds)});
         if (results.isEmpty() ||
             results[0].value(QStringLiteral("refused")) == QLatin1String("1")) {
             ++failures;
-            std::printf("| %-50s | failed |\n", qPrintable(c.Label));
+            std::printf("| %-62s | failed or crashed |\n", qPrintable(c.Label));
             continue;
         }
         const TResult& r = results[0];
         firstMs = std::max(firstMs, r.value(QStringLiteral("first_ms")).toDouble());
         baseMiB = r.value(QStringLiteral("base_mib")).toDouble();
-        std::printf("| %-50s | %7.1f | %7d | %8.2f | %8.2f | %8.1f |\n", qPrintable(c.Label),
+        std::printf("| %-62s | %7.1f | %7d | %8.2f | %8.2f | %8.1f |\n",
+                    qPrintable(c.Over ? c.Label + QStringLiteral(" (QUiLoader)") : c.Label),
                     r.value(QStringLiteral("bytes")).toDouble() / 1024,
                     r.value(QStringLiteral("widgets")).toInt(),
                     r.value(QStringLiteral("load_ms")).toDouble(),

@@ -210,6 +210,8 @@ void TstUiFormLoader::tellsWhatWasLeftOut() {
     for (QString& line : lines)
         line.prepend(path + QStringLiteral(": "));
     QCOMPARE(loader.leftOut(), lines);
+    if (form.contains("survivor"))
+        QVERIFY(widget->findChild<QPushButton*>(QStringLiteral("survivor")));
     ShowBriefly(*widget);
 }
 
