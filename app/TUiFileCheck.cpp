@@ -413,7 +413,10 @@ void TUiFileCheck::TReader::layoutItem(const QXmlStreamAttributes& attributes) {
          {std::tuple{"row", row, MaxGridIndex}, std::tuple{"column", column, lastColumn}}) {
         if (index < 0 || index > last) {
             fail(QStringLiteral("%1 %2 %3 at line %4; %5")
-                     .arg(form ? "form" : "grid", what)
+                     .arg(form        ? "form"
+                          : grid >= 0 ? "grid"
+                                      : "layout",
+                          what)
                      .arg(index)
                      .arg(line())
                      .arg(form ? QStringLiteral("rows run from 0 to %1 and columns from 0 to 1")

@@ -23,13 +23,15 @@ class TUiFileCheck final {
 public:
     /// Largest form file, in bytes. The largest real forms are a few hundred KiB.
     static constexpr qint64 MaxFileBytes = 1 << 20;
-    /// Most <widget> elements in a form. 2000 labels in one column load and show in 0.5 s and
-    /// 100 MiB; QUiLoader's cost grows with the count (20 000 labels: 6 s, 0.7 GiB).
+    /// Most <widget> elements in a form. 2000 widgets of ten kinds in a grid load and show in
+    /// 0.4 s and 62 MiB (uiform_bench); QUiLoader's cost grows with the count (20 000 labels
+    /// with text in a column: 7 s and 0.7 GiB).
     static constexpr int MaxWidgets = 2000;
     /// Most elements of any kind (properties, items, actions, ...).
     static constexpr int MaxElements = 100000;
     /// Most widgets and layouts nested in one another. QUiLoader's cost grows with the square
-    /// of the depth (1000 deep: 1 s, 3000 deep: 7 s) and it overflows its stack further down.
+    /// of the depth (64 deep: 2 ms; 1000 deep: 0.2 s; 3000 deep: seconds) and it overflows its
+    /// stack 10 000 deep.
     static constexpr int MaxObjectDepth = 64;
     /// Most elements of any kind nested in one another (tree widget items nest too).
     static constexpr int MaxElementDepth = 256;
@@ -37,19 +39,23 @@ public:
     /// past it. QUiLoader crashes on negative rows and on rows near 2³¹.
     static constexpr int MaxGridIndex = 999;
     /// Most cells (rows × columns) of all grid layouts together: showing a grid costs time and
-    /// memory for every cell, filled or not (1000 × 1000: 0.3 s).
+    /// memory for every cell, filled or not (2000 × 2000: 0.2 s and 30 MiB; 10 000 × 10 000:
+    /// 27 s and 0.8 GiB).
     static constexpr int MaxGridCells = 100000;
     /// Most cells (rows × columns) of all table widgets together: QTableWidget keeps a slot for
-    /// every cell.
+    /// every cell (1000 × 1000: 35 ms and 8 MiB; 2³¹ - 1 rows: a crash).
     static constexpr int MaxTableCells = 1000000;
     /// Most <customwidget> declarations.
     static constexpr int MaxCustomWidgets = 500;
     /// Numbers in properties and attributes run from -MaxNumber to MaxNumber, save those that
     /// are values rather than sizes or counts (minimum, maximum, value, maximumSize, ...):
     /// Qt adds sizes, margins and spacings of every widget in plain ints, and many of them cost
-    /// time or memory in proportion (a frame's lineWidth is drawn line by line).
+    /// time or memory in proportion: a label's margin or minimum size of 10⁶, a splitter's handle
+    /// or a tree's column count of 10⁶ crash or hang QUiLoader. Sizes that make the form itself
+    /// too large are TUiFormLoader's to refuse.
     static constexpr int MaxNumber = 10000;
-    /// Largest font size in points, in a <font> or a number property of that name.
+    /// Largest font size in points, in a <font> or a number property of that name (a label in
+    /// 30 000 points hangs).
     static constexpr int MaxFontPointSize = 1000;
     /// Most characters in all the form's strings together. Laying out text costs time in
     /// proportion (a word-wrapped label of 10⁶ characters: 7 s to load, 3 s to show).
@@ -86,9 +92,9 @@ public:
     /// URL property, a resource file. Nothing is opened here.
     struct TFileReference {
         QString Path;
-        QString What;            ///< "picture", "style sheet image", "resource file", ...
+        QString What;               ///< "picture", "style sheet image", "resource file", ...
         bool FromFormFolder = true; ///< relative to the form's folder (pictures) or to the
-                                 ///< current folder (style sheets, rich text, URLs)
+                                    ///< current folder (style sheets, rich text, URLs)
         int Line = 0;
     };
 
