@@ -51,6 +51,7 @@ private slots:
     void loadsEachTestForm_data();
     void loadsEachTestForm();
     void promotedWidgetsBecomeTheirBase();
+    void loadsFiveHundredWidgets();
     void tellsWhatWasLeftOut_data();
     void tellsWhatWasLeftOut();
     void refuses_data();
@@ -113,6 +114,21 @@ void TstUiFormLoader::promotedWidgetsBecomeTheirBase() {
                                  "extends, QFrame",
                           path + ": line 51: CityPicker 'city' shown as the class it extends, "
                                  "QComboBox"}));
+}
+
+void TstUiFormLoader::loadsFiveHundredWidgets() {
+    TUiFormLoader loader(QStringLiteral("generated.ui"));
+    std::unique_ptr<QWidget> form = loader.load(WidgetGrid(500));
+    QVERIFY2(form, qPrintable(loader.error()));
+    QCOMPARE(loader.leftOut(), QStringList());
+    // The form's own widgets are named w0, w1, ...; spin boxes and combo boxes hold more.
+    int named = 0;
+    for (const QWidget* widget : form->findChildren<QWidget*>())
+        named += widget->objectName().startsWith(QLatin1Char('w'));
+    QCOMPARE(named, 498);
+    QCOMPARE(form->findChild<QPushButton*>(QStringLiteral("w495"))->text(),
+             QStringLiteral("Item 495"));
+    ShowBriefly(*form);
 }
 
 void TstUiFormLoader::tellsWhatWasLeftOut_data() {
