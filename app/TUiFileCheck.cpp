@@ -101,10 +101,12 @@ private:
         int Line = 0;
         bool Object = false; // a widget or a layout, for the depth of objects
         int Grid = -1;       // index into FGrids for a grid or form layout
+        int Layout = 0;      // a widget's layout's line, once it has one
     };
     struct TGrid {
         bool Form = false; // a QFormLayout: two columns
         qint64 Rows = 0, Columns = 0;
+        QHash<int, int> Taken; // a form layout's cells (row × 2 + column) and their lines
     };
     /// A count over its limit: reported once the whole count is known.
     struct TOverCount {
@@ -287,13 +289,25 @@ void TUiFileCheck::TReader::startElement() {
             return;
         }
     }
+    if (name == QLatin1String("layout") && parent == QLatin1String("widget")) {
+        // Designer writes one layout a widget. QUiLoader puts a second one into the first if that
+        // is a box layout, and leaks it beside a grid, form or stacked layout.
+        if (FOpen.last().Layout > 0) {
+            fail(QStringLiteral("the widget at line %1 has a second layout at line %2; a widget "
+                                "has one")
+                     .arg(FOpen.last().Line)
+                     .arg(line()));
+            return;
+        }
+        FOpen.last().Layout = line();
+    }
     if (IsObjectElement(name)) {
         startObject(name, attributes);
         if (name == QLatin1String("layout")) {
             const QString cls = attributes.value(QLatin1String("class")).toString();
             if (cls == QLatin1String("QGridLayout") || cls == QLatin1String("QFormLayout")) {
                 open.Grid = static_cast<int>(FGrids.size());
-                FGrids.append(TGrid{cls == QLatin1String("QFormLayout")});
+                FGrids.append(TGrid{cls == QLatin1String("QFormLayout"), 0, 0, {}});
             }
             FOpen.append(open);
             startLayout(attributes);
@@ -445,6 +459,20 @@ void TUiFileCheck::TReader::layoutItem(const QXmlStreamAttributes& attributes) {
         TGrid& g = FGrids[grid];
         g.Rows = std::max<qint64>(g.Rows, qint64(row) + rowSpan);
         g.Columns = std::max<qint64>(g.Columns, qint64(column) + columnSpan);
+        if (g.Form) {
+            // A QFormLayout takes one item a cell (a row's spanning item takes the field's) and
+            // QUiLoader leaks the one it refuses.
+            const int cell = row * 2 + (columnSpan == 2 ? 1 : column);
+            if (g.Taken.contains(cell)) {
+                fail(QStringLiteral("form row %1, column %2 at line %3 is taken already (line %4)")
+                         .arg(row)
+                         .arg(cell % 2)
+                         .arg(line())
+                         .arg(g.Taken.value(cell)));
+                return;
+            }
+            g.Taken.insert(cell, line());
+        }
     }
 }
 

@@ -204,6 +204,20 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
     QTest::newRow("form layout column 2")
         << GridItem("1", "2", "1", "1", "QFormLayout")
         << "form column 2 at line 7; rows run from 0 to 999 and columns from 0 to 1";
+    QTest::newRow("form layout cell taken twice")
+        << GridItem("0", "0", "1", "1", "QFormLayout")
+        << "form row 0, column 0 at line 7 is taken already (line 6)";
+    QTest::newRow("form layout field taken by a spanning item")
+        << UiForm("<layout class=\"QFormLayout\" name=\"f\">\n"
+                  "<item row=\"0\" column=\"1\"><widget class=\"QLabel\" name=\"a\"/></item>\n"
+                  "<item row=\"0\" column=\"0\" colspan=\"2\"><widget class=\"QLabel\" "
+                  "name=\"b\"/></item>\n</layout>\n")
+        << "form row 0, column 1 at line 7 is taken already (line 6)";
+    QTest::newRow("two layouts in a widget")
+        << UiForm("<layout class=\"QGridLayout\" name=\"g\"/>\n"
+                  "<layout class=\"QHBoxLayout\" name=\"h\"/>\n")
+        << "the widget at line 4 has a second layout at line 6; a widget has one";
+    QTest::newRow("grid layout cell taken twice") << GridItem("0", "0") << QString();
     QTest::newRow("form layout spanning both columns")
         << GridItem("1", "0", "1", "2", "QFormLayout") << QString();
 
