@@ -135,6 +135,7 @@ private:
     void checkList(const QXmlStreamAttributes& attributes, const QString& name, qint64* extent);
     void checkNumber(const QString& element, const QString& text);
     void checkTable();
+    void checkTableItems();
     void fileReferencesInText(const QString& text, bool styleSheet);
     void addReference(const QString& path, const QString& what, bool fromFormFolder);
     void checkExtends();
@@ -173,7 +174,14 @@ private:
     qsizetype FProperty = -1;
     QString FPropertyName;  // the open <property>'s name, whoever has it
     QString FAttributeName; // the open <attribute>'s name
-    qint64 FTableRows = 0, FTableColumns = 0;
+    /// The open table widget: its row and column counts as properties and as header elements
+    /// (QUiLoader takes the elements' count if there are any), and its items: row, column, line.
+    struct TTable {
+        qint64 RowCount = 0, ColumnCount = 0, Rows = 0, Columns = 0;
+        QList<std::tuple<int, int, int>> Items;
+        qint64 cells() const { return std::max(RowCount, Rows) * std::max(ColumnCount, Columns); }
+    };
+    TTable FTable;
     qsizetype FTableDepth = 0; // depth of the open QTableWidget, or 0
     // The open <customwidget> and <connection>.
     TCustomWidget FCustom;
@@ -336,6 +344,9 @@ void TUiFileCheck::TReader::startElement() {
     } else if (parent == QLatin1String("property") && FProperty >= 0 &&
                FCheck.FProperties[FProperty].Kind.isEmpty()) {
         FCheck.FProperties[FProperty].Kind = name;
+    } else if (name == QLatin1String("item") && FTableDepth > 0 && FOpen.size() == FTableDepth) {
+        FTable.Items.append({UiInt(attributes.value(QLatin1String("row"))),
+                             UiInt(attributes.value(QLatin1String("column"))), line()});
     } else if (name == QLatin1String("customwidget")) {
         FCustom = TCustomWidget{{}, {}, line()};
         int customWidgets = static_cast<int>(FCheck.FCustomWidgets.size()) + 1;
@@ -363,7 +374,7 @@ void TUiFileCheck::TReader::startObject(const QString& name,
             FCheck.FRootLine = line();
         if (object.Class == QLatin1String("QTableWidget")) {
             FTableDepth = FOpen.size() + 1;
-            FTableRows = FTableColumns = 0;
+            FTable = TTable();
         }
     }
     if (name == QLatin1String("action"))
@@ -501,8 +512,9 @@ void TUiFileCheck::TReader::endElement() {
         FOwners.removeLast();
         FClasses.removeLast();
         if (name == QLatin1String("widget") && FOpen.size() + 1 == FTableDepth) {
-            FTableCells += FTableRows * FTableColumns;
+            FTableCells += FTable.cells();
             FTableDepth = 0;
+            checkTableItems();
         }
     }
     const QString parent = parentName(0);
@@ -519,10 +531,11 @@ void TUiFileCheck::TReader::endElement() {
         name == QLatin1String("y") || name == QLatin1String("width") ||
         name == QLatin1String("height") || name == QLatin1String("pointsize"))
         checkNumber(name, text);
-    if (name == QLatin1String("row") && parent == QLatin1String("widget"))
-        ++FTableRows;
-    if (name == QLatin1String("column") && parent == QLatin1String("widget"))
-        ++FTableColumns;
+    const bool inTable = FTableDepth > 0 && FOpen.size() == FTableDepth;
+    if (inTable && name == QLatin1String("row"))
+        ++FTable.Rows;
+    if (inTable && name == QLatin1String("column"))
+        ++FTable.Columns;
     if (FTableDepth > 0 && (name == QLatin1String("row") || name == QLatin1String("column") ||
                             name == QLatin1String("number")))
         checkTable();
@@ -601,17 +614,35 @@ void TUiFileCheck::TReader::checkNumber(const QString& element, const QString& t
     }
     if (FTableDepth > 0 && FProperty >= 0) {
         if (propertyName == QLatin1String("rowCount"))
-            FTableRows = std::max<qint64>(FTableRows, value);
+            FTable.RowCount = std::max(0, value);
         if (propertyName == QLatin1String("columnCount"))
-            FTableColumns = std::max<qint64>(FTableColumns, value);
+            FTable.ColumnCount = std::max(0, value);
+    }
+}
+
+void TUiFileCheck::TReader::checkTableItems() {
+    // QUiLoader makes every item and leaks those the table does not take.
+    const qint64 rows = FTable.Rows > 0 ? FTable.Rows : FTable.RowCount;
+    const qint64 columns = FTable.Columns > 0 ? FTable.Columns : FTable.ColumnCount;
+    for (const auto& [row, column, at] : std::as_const(FTable.Items)) {
+        if (row < 0 || row >= rows || column < 0 || column >= columns) {
+            fail(QStringLiteral("table item at row %1, column %2 (line %3) lies outside its "
+                                "table of %4 rows and %5 columns")
+                     .arg(row)
+                     .arg(column)
+                     .arg(at)
+                     .arg(rows)
+                     .arg(columns));
+            return;
+        }
     }
 }
 
 void TUiFileCheck::TReader::checkTable() {
-    if (FTableRows * FTableColumns + FTableCells > MaxTableCells)
+    if (FTable.cells() + FTableCells > MaxTableCells)
         fail(QStringLiteral("table widgets of %1 cells by line %2 (rows × columns); at most %3 "
                             "in all")
-                 .arg(FTableRows * FTableColumns + FTableCells)
+                 .arg(FTable.cells() + FTableCells)
                  .arg(line())
                  .arg(MaxTableCells));
 }

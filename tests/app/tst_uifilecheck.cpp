@@ -266,6 +266,26 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
     QTest::newRow("table over the limit")
         << Table(1001, 1000)
         << "table widgets of 1001000 cells by line 7 (rows × columns); at most 1000000 in all";
+    const QByteArray headedTable =
+        "<widget class=\"QTableWidget\" name=\"t\">\n"
+        "<row><property name=\"text\"><string>1</string></property></row>\n"
+        "<column><property name=\"text\"><string>A</string></property>"
+        "</column>\n"
+        "<column><property name=\"text\"><string>B</string></property>"
+        "</column>\n";
+    QTest::newRow("table items inside the table")
+        << UiForm(headedTable + "<item row=\"0\" column=\"1\"/>\n</widget>\n") << QString();
+    QTest::newRow("a table item outside the table")
+        << UiForm(headedTable + "<item row=\"0\" column=\"1\"/>\n<item row=\"1\" column=\"0\"/>\n"
+                                "</widget>\n")
+        << "table item at row 1, column 0 (line 10) lies outside its table of 1 rows and 2 "
+           "columns";
+    QTest::newRow("a table item inside the table's row count")
+        << UiForm("<widget class=\"QTableWidget\" name=\"t\">\n" +
+                  Property("rowCount", "<number>3</number>") +
+                  Property("columnCount", "<number>1</number>") +
+                  "<item row=\"2\" column=\"0\"/>\n</widget>\n")
+        << QString();
     QTest::newRow("a connection's hint is no size")
         << UiForm("", "QWidget",
                   " <connections><connection><sender>Form</sender><signal>destroyed()</signal>"
