@@ -5,6 +5,8 @@
 //
 //   VELMORA_FUZZ_SEED=N    the mutations' seed (default below; printed at the start)
 //   VELMORA_FUZZ_FILES=N   how many mutated files (default below)
+//   VELMORA_FUZZ_FIRST=N   runs only files N and on, to find the one that fails (the files
+//                          before are made all the same, so that each file stays the same)
 //   VELMORA_FUZZ_VERBOSE=1 prints every refused file's mutations and error
 #include "TUiFileCheck.h"
 #include "TUiFormLoader.h"
@@ -172,11 +174,13 @@ private slots:
 private:
     quint32 FSeed = kDefaultSeed;
     int FFiles = kDefaultFiles;
+    int FFirst = 0;
 };
 
 void TstUiFormFuzz::initTestCase() {
     FSeed = static_cast<quint32>(EnvironmentNumber("VELMORA_FUZZ_SEED", kDefaultSeed));
     FFiles = EnvironmentNumber("VELMORA_FUZZ_FILES", kDefaultFiles);
+    FFirst = EnvironmentNumber("VELMORA_FUZZ_FIRST", 0);
     qInfo("seed %u, %d mutated files (VELMORA_FUZZ_SEED, VELMORA_FUZZ_FILES)", FSeed, FFiles);
     // QUiLoader's first load loads the style and its plugins: not the cost of any one file.
     Run(ReadTestForm(QStringLiteral("form_layout.ui")));
@@ -269,6 +273,8 @@ void TstUiFormFuzz::mutatedFormsNeverCrash() {
         const int mutations = 1 + random.bounded(3);
         for (int m = 0; m < mutations; ++m)
             form = Mutate(form, random, what);
+        if (i < FFirst)
+            continue;
         const TOutcome outcome = Run(form);
         if (outcome.refused) {
             ++refused;
@@ -283,8 +289,9 @@ void TstUiFormFuzz::mutatedFormsNeverCrash() {
             longestWhat = what;
         }
     }
-    qInfo("%d files: %d refused, %d loaded and shown; longest %.0f ms of CPU time: %s", FFiles,
-          refused, FFiles - refused, longest * 1000, qPrintable(longestWhat));
+    const int files = FFiles - std::min(FFirst, FFiles);
+    qInfo("%d files: %d refused, %d loaded and shown; longest %.0f ms of CPU time: %s", files,
+          refused, files - refused, longest * 1000, qPrintable(longestWhat));
 }
 
 QTEST_MAIN(TstUiFormFuzz)
