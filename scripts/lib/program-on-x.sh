@@ -7,7 +7,8 @@
 #   fail MESSAGE              says why (and $fail_note, if set), with what the program wrote to
 #                             stderr, and exits 1
 #   start_program CMD [ARG]...  starts CMD in the background with a private XDG_RUNTIME_DIR and
-#                             its stderr kept, and sets `window` to its visible "Velmora" window
+#                             its stderr kept, and sets `window` to its visible window titled
+#                             $window_title (a regular expression; default "Velmora")
 #   stop_program              fails if the program wrote to stderr, then ends it
 #   shot NAME                 saves the window as $shots/NAME.png ($shots set by the script)
 #   non_silver WxH+X+Y NAME   counts the pixels of that region of shot NAME that are not the
@@ -53,7 +54,8 @@ fail() {
 start_program() {
     XDG_RUNTIME_DIR=$runtime "$@" 2>"$runtime/stderr" &
     program_pid=$!
-    window=$("$scripts_dir/find-window" Velmora "$program_pid") || fail "the window did not show"
+    window=$("$scripts_dir/find-window" "${window_title:-Velmora}" "$program_pid") ||
+        fail "the window did not show"
 }
 
 stop_program() {
