@@ -1,7 +1,10 @@
 // What does loading a Qt Designer form cost? Each test form of tests/forms/, a generated form of
 // 500 widgets, and forms at each of TUiFileCheck's limits (the largest forms it accepts) are
 // checked and loaded with TUiFormLoader, then shown and processed once, as the program will,
-// and deleted; load and show are timed apart, in milliseconds, the median of a few rounds.
+// and deleted; load and show are timed apart, in milliseconds, the median of a few rounds. Each
+// accepted form is then opened as the program opens it, read from a file, checked, loaded and
+// shown in its window under the toolbar band (TFormOpener, TFormShell): "window ms", the median
+// of as many rounds.
 // Peak memory is the process's VmHWM: every case runs in a fresh process of its own (this
 // program again, with --case), which first loads one small form so that Qt's style and
 // plugins are loaded before anything is measured; that first load is a case of its own.
@@ -14,6 +17,8 @@
 //       limit and some far over, loaded with QUiLoader alone (the check refuses them): slow
 
 #include "SelfProcess.h"
+#include "TFormOpener.h"
+#include "TFormShell.h"
 #include "TUiFileCheck.h"
 #include "TUiFormLoader.h"
 #include "TUiForms.h"
@@ -22,6 +27,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QUiLoader>
 #include <QWidget>
 
@@ -191,10 +197,34 @@ int RunCase(const TCase& c, int rounds) {
         form.reset();
         QCoreApplication::processEvents();
     }
+    // As the program opens it: from a file, into its window, shown.
+    std::vector<double> windows;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("form.ui"));
+    if (error.isEmpty() && !c.Over) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+    for (int round = 0; round < rounds && error.isEmpty() && !c.Over; ++round) {
+        clock.restart();
+        TFormOpener opener(path);
+        std::unique_ptr<QWidget> form = opener.load();
+        if (!form) {
+            error = opener.error();
+            break;
+        }
+        TFormShell shell;
+        shell.setForm(std::move(form), path);
+        shell.show();
+        QCoreApplication::processEvents();
+        windows.push_back(clock.nsecsElapsed() / 1e6);
+    }
     std::printf("RESULT case=%s bytes=%lld widgets=%d leftout=%d load_ms=%.2f show_ms=%.2f "
-                "first_ms=%.1f base_mib=%.1f peak_mib=%.1f refused=%d\n",
+                "window_ms=%.2f first_ms=%.1f base_mib=%.1f peak_mib=%.1f refused=%d\n",
                 qPrintable(c.Name), static_cast<long long>(bytes.size()), widgets, leftOut,
-                Median(loads), Median(shows), firstMs, baseMiB, PeakMiB(), !error.isEmpty());
+                Median(loads), Median(shows), Median(windows), firstMs, baseMiB, PeakMiB(),
+                !error.isEmpty());
     if (!error.isEmpty())
         std::fprintf(stderr, "uiform_bench: %s: %s\n", qPrintable(c.Name), qPrintable(error));
     return error.isEmpty() ? 0 : 1;
@@ -226,10 +256,10 @@ int main(int argc, char** argv) {
     std::printf("Loading forms (platform %s, %d rounds, medians; peak = VmHWM of a process that "
                 "loaded one small form first)\n\n",
                 qPrintable(QGuiApplication::platformName()), rounds);
-    std::printf("| %-62s | %7s | %7s | %8s | %8s | %8s |\n", "form", "KiB", "widgets", "load ms",
-                "show ms", "peak MiB");
-    std::printf("|%s|%s|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(),
-                "--------:", "--------:", "---------:", "---------:", "---------:");
+    std::printf("| %-62s | %7s | %7s | %8s | %8s | %9s | %8s |\n", "form", "KiB", "widgets",
+                "load ms", "show ms", "window ms", "peak MiB");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(),
+                "--------:", "--------:", "---------:", "---------:", "----------:", "---------:");
     int failures = 0;
     double firstMs = 0, baseMiB = 0;
     for (const TCase& c : cases) {
@@ -247,12 +277,13 @@ int main(int argc, char** argv) {
         const TResult& r = results[0];
         firstMs = std::max(firstMs, r.value(QStringLiteral("first_ms")).toDouble());
         baseMiB = r.value(QStringLiteral("base_mib")).toDouble();
-        std::printf("| %-62s | %7.1f | %7d | %8.2f | %8.2f | %8.1f |\n",
+        std::printf("| %-62s | %7.1f | %7d | %8.2f | %8.2f | %9.2f | %8.1f |\n",
                     qPrintable(c.Over ? c.Label + QStringLiteral(" (QUiLoader)") : c.Label),
                     r.value(QStringLiteral("bytes")).toDouble() / 1024,
                     r.value(QStringLiteral("widgets")).toInt(),
                     r.value(QStringLiteral("load_ms")).toDouble(),
                     r.value(QStringLiteral("show_ms")).toDouble(),
+                    r.value(QStringLiteral("window_ms")).toDouble(),
                     r.value(QStringLiteral("peak_mib")).toDouble());
     }
     std::printf("\nBefore any case: the first form a process loads and shows takes up to %.0f ms "
