@@ -348,12 +348,10 @@ void TstFormShell::droppedBadFileIsToldAndChangesNothing() {
     const QString path = folder.filePath(file);
     if (!bytes.isEmpty())
         WriteFile(path, bytes);
-    const QString told = TFormOpener(path).error().isEmpty() ? [&] {
-        TFormOpener opener(path);
-        opener.load();
-        return opener.error();
-    }()
-                                                             : TFormOpener(path).error();
+    // What the command line would say after "velmora: ".
+    TFormOpener opener(path);
+    QVERIFY(!opener.load());
+    const QString told = opener.error();
     QVERIFY2(told.startsWith(path + ": " + phrase), qPrintable(told));
 
     for (bool program : {false, true}) {
