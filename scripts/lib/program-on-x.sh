@@ -13,7 +13,8 @@
 #   shot NAME                 saves the window as $shots/NAME.png ($shots set by the script)
 #   non_silver WxH+X+Y NAME   counts the pixels of that region of shot NAME that are not the
 #                             window's silver background
-#   settle NAME               takes shot NAME until two in a row are the same, a minute at most
+#   settle NAME [PIXELS]      takes shot NAME until two in a row differ in at most PIXELS pixels
+#                             (default 0: the same), a minute at most
 #   widget_on_floor NAME      prints "X Y", a point of a widget lying on the floor in shot NAME
 #   fall_to_floor             presses "Oops .....", waits for shot "fallen" to settle with no
 #                             widget left up high, and sets `x` and `y` to a widget on the floor
@@ -76,12 +77,12 @@ non_silver() {
 # Everything has come to rest. The scene gets a minute, which a loaded machine may need: the
 # physics runs on the wall clock.
 settle() {
-    local name=$1 previous= deadline=$((SECONDS + 60))
+    local name=$1 most=${2:-0} previous= deadline=$((SECONDS + 60)) differing
     while [ "$SECONDS" -lt "$deadline" ]; do
         shot "$name"
-        if [ -n "$previous" ] &&
-            [ "$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)" = 0 ]; then
-            return 0
+        if [ -n "$previous" ]; then
+            differing=$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)
+            [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le "$most" ] && return 0
         fi
         cp "$shots/$name.png" "$runtime/previous.png"
         previous=$runtime/previous.png

@@ -32,10 +32,15 @@ width=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p')
 height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
 settle before
 
-# The background: the colour most pixels of the fallen window share.
+# A form's widgets may be nearly as wide as the form: the tab widget of a dialog can come to lie
+# wedged between the walls, where it trembles a little on the wall clock of a loaded machine. Its
+# fall and the throw are over when two shots in a row differ in less than this.
+still=1000
+
 xdotool mousemove --window "$window" 64 20 click 1
 xdotool mousemove 1020 760
-settle fallen
+settle fallen $still
+# The background: the colour most pixels of the fallen window share.
 background=$(convert "$shots/fallen.png" -format %c histogram:info:- | sort -rn | head -n 1 |
     sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p')
 # A widget on the floor: the middle of the first run of 30 pixels not of the background, 8 px
@@ -58,9 +63,9 @@ for step in $(seq 1 10); do
 done
 xdotool mouseup 3
 xdotool mousemove 1020 760
-settle thrown
+settle thrown $still
 thrown=$(compare -metric AE "$shots/fallen.png" "$shots/thrown.png" null: 2>&1 || true)
-[ "$thrown" -gt 300 ] || fail "thrown: nothing moved ($thrown px changed)"
+[ "$thrown" -gt $((3 * still)) ] || fail "thrown: nothing moved ($thrown px changed)"
 
 # "Put back", then the pointer off the window: the window as before, pixel for pixel.
 xdotool mousemove --window "$window" 320 20 click 1
