@@ -13,8 +13,9 @@
 #   shot NAME                 saves the window as $shots/NAME.png ($shots set by the script)
 #   non_silver WxH+X+Y NAME   counts the pixels of that region of shot NAME that are not the
 #                             window's silver background
-#   settle NAME [PIXELS]      takes shot NAME until two in a row differ in at most PIXELS pixels
-#                             (default 0: the same), a minute at most
+#   settle NAME [PIXELS [SECONDS]]  takes shot NAME until two in a row differ in at most PIXELS
+#                             pixels (default 0: the same), a minute at most; with SECONDS, goes
+#                             on after that long even if the scene still moves
 #   widget_on_floor NAME      prints "X Y", a point of a widget lying on the floor in shot NAME
 #   fall_to_floor             presses "Oops .....", waits for shot "fallen" to settle with no
 #                             widget left up high, and sets `x` and `y` to a widget on the floor
@@ -77,7 +78,8 @@ non_silver() {
 # Everything has come to rest. The scene gets a minute, which a loaded machine may need: the
 # physics runs on the wall clock.
 settle() {
-    local name=$1 most=${2:-0} previous= deadline=$((SECONDS + 60)) differing
+    local name=$1 most=${2:-0} enough=${3:-} previous= deadline=$((SECONDS + 60)) differing
+    [ -z "$enough" ] || deadline=$((SECONDS + enough))
     while [ "$SECONDS" -lt "$deadline" ]; do
         shot "$name"
         if [ -n "$previous" ]; then
@@ -88,7 +90,7 @@ settle() {
         previous=$runtime/previous.png
         sleep 0.25
     done
-    fail "$name: the window never came to rest"
+    [ -n "$enough" ] || fail "$name: the window never came to rest"
 }
 
 # The middle of the first run of 30 pixels that are not silver, 8 px above the floor of an

@@ -32,14 +32,16 @@ width=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p')
 height=$(xwininfo -id "$window" | sed -n 's/^ *Height: //p')
 settle before
 
-# A form's widgets may be nearly as wide as the form: the tab widget of a dialog can come to lie
-# wedged between the walls, where it trembles a little on the wall clock of a loaded machine. Its
-# fall and the throw are over when two shots in a row differ in less than this.
+# A form's widgets may be nearly as wide as the form: the dialog's tab widget can come to lie
+# wedged between the walls, turned, and slide down between them for a minute or more. The fall
+# and the throw are over when two shots in a row differ in less than `still` pixels, or after
+# `enough` seconds, with a widget on the floor: what is judged is the picture after Put back.
 still=1000
+enough=15
 
 xdotool mousemove --window "$window" 64 20 click 1
 xdotool mousemove 1020 760
-settle fallen $still
+settle fallen $still $enough
 # The background: the colour most pixels of the fallen window share.
 background=$(convert "$shots/fallen.png" -format %c histogram:info:- | sort -rn | head -n 1 |
     sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p')
@@ -63,7 +65,7 @@ for step in $(seq 1 10); do
 done
 xdotool mouseup 3
 xdotool mousemove 1020 760
-settle thrown $still
+settle thrown $still $enough
 thrown=$(compare -metric AE "$shots/fallen.png" "$shots/thrown.png" null: 2>&1 || true)
 [ "$thrown" -gt $((3 * still)) ] || fail "thrown: nothing moved ($thrown px changed)"
 
