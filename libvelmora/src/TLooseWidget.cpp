@@ -38,8 +38,8 @@ template <typename T> QList<T*> ItselfAndInside(QWidget& widget) {
 
 TLooseWidget::TLooseWidget(QWidget& widget, QWidget& container, QGraphicsScene& scene,
                            const QSizeF& bodySize)
-    : m_widget(&widget), m_address(&widget), m_container(&container), m_splitter(qobject_cast<QSplitter*>(&container)),
-      m_geometry(widget.geometry()) {
+    : m_widget(&widget), m_address(&widget), m_container(&container),
+      m_splitter(qobject_cast<QSplitter*>(&container)), m_geometry(widget.geometry()) {
     m_translucentBackground = widget.testAttribute(Qt::WA_TranslucentBackground);
     m_noSystemBackground = widget.testAttribute(Qt::WA_NoSystemBackground);
     m_minimumSize = widget.minimumSize();
@@ -84,6 +84,7 @@ void TLooseWidget::takeOut(QGraphicsScene& scene, const QSizeF& bodySize) {
 
     // Only a widget that fills its own background hides what lies under it.
     m_proxy = TCachedProxyWidget::embed(scene, &widget, !widget.autoFillBackground());
+    m_proxyObject = m_proxy.data();
     m_proxy->setObjectName(widget.objectName());
     // A splitter hides the widget it hands back; embedded, it shows again.
     if (widget.isHidden())
@@ -142,8 +143,8 @@ void TLooseWidget::putBack() {
     } else {
         widget->setParent(m_container);
         QLayout* layout = m_container->layout();
-        QLayoutItem* item = m_placeholder && layout ? layout->replaceWidget(m_placeholder, widget)
-                                                    : nullptr;
+        QLayoutItem* item =
+            m_placeholder && layout ? layout->replaceWidget(m_placeholder, widget) : nullptr;
         if (item)
             delete item;
         else
@@ -159,8 +160,9 @@ void TLooseWidget::putBack() {
 void TLooseWidget::forget() {
     m_raisers.clear();
     m_control.reset();
-    // Called while its widget is being deleted, whose destruction the proxy has seen already.
-    if (m_proxy)
-        m_proxy->deleteLater();
+    // Called while its widget is being deleted, whose destruction the proxy has seen already; the
+    // proxy may be the one deleting it.
+    if (m_proxyObject)
+        m_proxyObject->deleteLater();
     delete m_placeholder;
 }

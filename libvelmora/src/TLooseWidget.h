@@ -44,7 +44,8 @@ public:
     /// Takes `widget`, a child of `container`, out of its place into a new proxy of `scene`, where
     /// it stands where it stood, upright. The body the driver makes for it is `bodySize` pixels,
     /// or the widget's own size if that is empty.
-    TLooseWidget(QWidget& widget, QWidget& container, QGraphicsScene& scene, const QSizeF& bodySize);
+    TLooseWidget(QWidget& widget, QWidget& container, QGraphicsScene& scene,
+                 const QSizeF& bodySize);
     /// Lets go of everything without putting anything back: the proxy, with the widget in it, is
     /// left to its scene, the placeholder to the container.
     ~TLooseWidget();
@@ -84,6 +85,9 @@ private:
     QPointer<QSplitter> m_splitter; // the container, where it is one
     QPointer<TPlaceholder> m_placeholder;
     QPointer<TCachedProxyWidget> m_proxy; // owned by the scene
+    // The same proxy as a QObject: it may be tested while the proxy is being destroyed, past its
+    // own class's destructor, which m_proxy may not (its test casts down to TCachedProxyWidget).
+    QPointer<QObject> m_proxyObject;
     std::unique_ptr<TProxyControl> m_control;
     std::vector<std::unique_ptr<TPopupRaiser>> m_raisers;
     QRect m_geometry; // where it stood, container pixels
