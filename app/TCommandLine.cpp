@@ -48,11 +48,18 @@ void addOptions(QCommandLineParser& parser, bool withQtOptions) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "TCommandLine",
         "Turns the widgets of a window into rigid bodies that fall, tumble and come to rest.\n"
+        "Given a Qt Designer form, FORM.ui, it shows the form and makes its widgets fall;\n"
+        "a form may also be dropped on the window. What a form may hold is told in the\n"
+        "README, under \"Qt Designer forms: what is accepted\".\n"
         "It has no options of its own; Qt's work as usual (-platform NAME, -display NAME,\n"
         "-style NAME, -reverse, ...; one dash or two, NAME after a space or '='),\n"
         "and --help-all lists them."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FORM.ui"),
+        QCoreApplication::translate("TCommandLine", "A Qt Designer form to show and drop."),
+        QStringLiteral("[FORM.ui]"));
     for (const TQtOption& qtOption : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.Name),
                                   QCoreApplication::translate("TCommandLine", qtOption.Description),
@@ -88,14 +95,21 @@ TCommandLine::TCommandLine(const QStringList& arguments) : FArguments(arguments)
     if (!FParser.parse(arguments)) {
         FAction = TAction::Reject;
         FError = asClause(FParser.errorText());
-    } else if (!FParser.positionalArguments().isEmpty()) {
+    } else if (FParser.positionalArguments().size() > 1) {
         FAction = TAction::Reject;
-        FError = QStringLiteral("unexpected argument '%1'").arg(FParser.positionalArguments()[0]);
+        FError = QStringLiteral("unexpected argument '%1'").arg(FParser.positionalArguments()[1]);
+    } else if (FParser.positionalArguments().value(0, QStringLiteral("-")).isEmpty()) {
+        FAction = TAction::Reject;
+        FError = QStringLiteral("the form's file name is empty");
     } else if (FParser.isSet(QStringLiteral("version"))) {
         FAction = TAction::ShowVersion;
     } else if (FParser.isSet(QStringLiteral("help")) || FParser.isSet(QStringLiteral("help-all"))) {
         FAction = TAction::ShowHelp;
     }
+}
+
+QString TCommandLine::formFile() const {
+    return FParser.positionalArguments().value(0);
 }
 
 std::optional<QString> TCommandLine::qtValue(const QString& name) const {

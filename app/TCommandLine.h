@@ -9,12 +9,14 @@
 /// What the program's arguments ask of it, decided before any QApplication exists, so that the
 /// answers below need no display.
 ///
-/// The program has no options of its own; as a packaged program it answers --help (-h),
+/// The program takes one plain argument, a Qt Designer form to show (FORM.ui; "--" before it
+/// if its name starts with a dash); a second one is rejected. It has no options of its own; as a
+/// packaged program it answers --help (-h),
 /// --help-all and --version (-v). It takes Qt's own options (-platform NAME, -display NAME,
 /// -style NAME, -reverse, ...; --help-all lists them), with one dash or two and the value after
 /// a space or after '='. Qt itself reads most of them only as "-name value", so qtArguments()
-/// gives them back in that form, for QApplication. Anything else, an unknown option or a plain
-/// argument, is rejected.
+/// gives them back in that form, for QApplication. Anything else, an unknown option, a second
+/// plain argument or an empty one, is rejected.
 class TCommandLine final {
 public:
     enum class TAction {
@@ -30,6 +32,8 @@ public:
     TAction action() const { return FAction; }
     /// Why the arguments were rejected, one line without a final period; empty unless Reject.
     QString error() const { return FError; }
+    /// The form's file as given, the one plain argument; empty if none was given.
+    QString formFile() const;
     /// The value of Qt's option `name` ("platform", "display", ...; no dashes) as Qt will read
     /// it: the last one given, possibly empty; none if the option was not given.
     std::optional<QString> qtValue(const QString& name) const;

@@ -1,5 +1,7 @@
 #include "TCommandLine.h"
 #include "TDisplayProbe.h"
+#include "TFormOpener.h"
+#include "TFormShell.h"
 #include "uFormFmxPhysics.h"
 
 #include <QApplication>
@@ -7,6 +9,8 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -17,6 +21,12 @@ QIcon programIcon() {
     for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();)
         icon.addFile(it.next());
     return icon;
+}
+
+/// Says on one line why the form cannot be shown; the status to exit with.
+int refuseForm(const TFormOpener& opener) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(opener.error()));
+    return 2;
 }
 
 } // namespace
@@ -44,6 +54,13 @@ int main(int argc, char* argv[]) {
     case TCommandLine::TAction::Run:
         break;
     }
+    // A form is read and checked first: a bad one is told as such, display or not.
+    std::optional<TFormOpener> opener;
+    if (!commandLine.formFile().isEmpty()) {
+        opener.emplace(commandLine.formFile());
+        if (!opener->ok())
+            return refuseForm(*opener);
+    }
     if (const QString problem = TDisplayProbe::problem(commandLine); !problem.isEmpty()) {
         std::fprintf(stderr,
                      "velmora: cannot open a display: %s; run it in a desktop session, or under "
@@ -66,9 +83,19 @@ int main(int argc, char* argv[]) {
     // Docks match the window to the installed desktop entry by this name, and show the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     QApplication::setWindowIcon(programIcon());
-    auto* form = new TFormFmxPhysics;
+    if (opener) {
+        std::unique_ptr<QWidget> form = opener->load();
+        for (const QString& line : opener->leftOut())
+            std::fprintf(stderr, "%s\n", qPrintable(line));
+        if (!form)
+            return refuseForm(*opener);
+        TFormShell::showForm(std::move(form), opener->path());
+        return app.exec();
+    }
+    auto* window = new TFormFmxPhysics;
     // Closing the window destroys it, and with it the demo: no tick outlives the window.
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->show();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    TFormShell::openDroppedFormsInPlaceOf(window);
+    window->show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "uFormFmxPhysics.h"
 
+#include "TToolBand.h"
+
 #include <velmora/Gravity.h>
 
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QSlider>
 #include <QStyledItemDelegate>
@@ -72,8 +73,8 @@ void TFormFmxPhysics::PlaceComponent(QWidget* widget, const char* name, float x,
     NameComponent(widget, name);
     widget->setParent(this);
     // A widget is whole pixels in size; the world takes the layout's own size (GetControls).
-    widget->setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(std::round(width)),
-                        static_cast<int>(std::round(height)));
+    widget->setGeometry(static_cast<int>(x), static_cast<int>(y),
+                        static_cast<int>(std::round(width)), static_cast<int>(std::round(height)));
 }
 
 void TFormFmxPhysics::CreatePhysicsWidgets() {
@@ -179,44 +180,22 @@ void TFormFmxPhysics::CreateTrackBar() {
 }
 
 void TFormFmxPhysics::CreateToolBar() {
-    // A plain band rather than a QToolBar, which lays its buttons out itself and is 29 px high.
-    // Made last, it lies over every widget.
-    auto* band = new QFrame(this);
-    band->setAutoFillBackground(true);
-    band->setGeometry(0, 0, kClientWidth, kToolBarHeight);
-    ToolBar1 = band;
-    NameComponent(ToolBar1, "ToolBar1");
-
-    ButtonPhysics = new QPushButton("Oops .....", ToolBar1);
-    ButtonPhysics->setGeometry(16, 7, 97, 26);
-    NameComponent(ButtonPhysics, "ButtonPhysics");
-    ButtonPhysics->setToolTip("Start or freeze the fall; while the widgets fall, drag one with the "
-                              "right button (or Ctrl + left) to pick it up and throw it.");
-    connect(ButtonPhysics, &QPushButton::clicked, this, &TFormFmxPhysics::ButtonPhysicsClick);
-
-    ResetBtn = new QPushButton("Ripristina", ToolBar1);
-    ResetBtn->setGeometry(144, 7, 97, 26);
-    NameComponent(ResetBtn, "ResetBtn");
-    connect(ResetBtn, &QPushButton::clicked, this, &TFormFmxPhysics::ResetBtnClick);
-
-    // After "Ripristina", with the same size and the same gap.
-    PutBackBtn = new QPushButton("Put back", ToolBar1);
-    PutBackBtn->setGeometry(272, 7, 97, 26);
-    NameComponent(PutBackBtn, "PutBackBtn");
-    PutBackBtn->setToolTip("Fly every widget back to its place (Ctrl+Z)");
-    connect(PutBackBtn, &QPushButton::clicked, this, &TFormFmxPhysics::PutBackBtnClick);
-    // A text field with the focus takes Ctrl+Z for its own undo first (a shortcut override).
-    auto* undo = new QShortcut(QKeySequence::Undo, this);
-    connect(undo, &QShortcut::activated, this, [this] {
-        if (PutBackBtn->isEnabled())
-            PutBackBtnClick();
-    });
+    // Made last, the band lies over every widget.
+    FToolBand = new TToolBand(this);
+    ToolBar1 = FToolBand->frame();
+    ToolBar1->setGeometry(0, 0, kClientWidth, kToolBarHeight);
+    ButtonPhysics = FToolBand->physicsButton();
+    ResetBtn = FToolBand->resetButton();
+    PutBackBtn = FToolBand->putBackButton();
+    for (QWidget* widget : {static_cast<QWidget*>(ToolBar1), static_cast<QWidget*>(ButtonPhysics),
+                            static_cast<QWidget*>(ResetBtn), static_cast<QWidget*>(PutBackBtn)})
+        FComponents.insert(widget->objectName(), widget);
 }
 
 void TFormFmxPhysics::SetTabOrder() {
     // The widgets without an entry take no focus; then the toolbar.
-    QWidget* const chain[] = {CheckBox1, Button4,  RadioButton1, StringComboBox1, TextBox1,
-                              TrackBar6, ButtonPhysics, ResetBtn, PutBackBtn};
+    QWidget* const chain[] = {CheckBox1, Button4,       RadioButton1, StringComboBox1, TextBox1,
+                              TrackBar6, ButtonPhysics, ResetBtn,     PutBackBtn};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -228,23 +207,16 @@ void TFormFmxPhysics::CreateGravity(const TPrepareGravity& prepareGravity) {
     FGravity->setWidgets(GetControls());
     // The single-precision number just below 120: the body is 11.999999 m / 10 wide, not 12.
     FGravity->setBodySize(CheckBox1, QSizeF(std::nextafter(120.0f, 0.0f), 19));
-    connect(FGravity, &Velmora::Gravity::displacedChanged, this, &TFormFmxPhysics::UpdatePutBack);
-    connect(FGravity, &Velmora::Gravity::stateChanged, this, &TFormFmxPhysics::UpdatePutBack);
+    FToolBand->setGravity(FGravity);
     // Home again: a fresh world from there, stopped.
     connect(FGravity, &Velmora::Gravity::putBackFinished, this, &TFormFmxPhysics::ConstructWorld);
     if (prepareGravity)
         prepareGravity(*FGravity);
-    UpdatePutBack();
-}
-
-void TFormFmxPhysics::UpdatePutBack() {
-    PutBackBtn->setEnabled(FGravity->isDisplaced() &&
-                           FGravity->state() != Velmora::Gravity::Returning);
 }
 
 QList<QWidget*> TFormFmxPhysics::GetControls() const {
-    return {CheckBox1, TextBox1,  RadioButton1, StringComboBox1, TrackBar6, ScrollBar1,
-            ScrollBar2, Button4, ProgressBar1, Panel1,          Text2};
+    return {CheckBox1,  TextBox1, RadioButton1, StringComboBox1, TrackBar6, ScrollBar1,
+            ScrollBar2, Button4,  ProgressBar1, Panel1,          Text2};
 }
 
 void TFormFmxPhysics::ConstructWorld() {

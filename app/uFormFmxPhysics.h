@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TToolBand.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -68,7 +70,7 @@ public:
     QWidget* FindComponent(const QString& name) const { return FComponents.value(name); }
 
     /// Height of the toolbar band, in pixels.
-    static constexpr int kToolBarHeight = 40;
+    static constexpr int kToolBarHeight = TToolBand::kHeight;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,7 +100,6 @@ private:
                         float height);
     /// Names `widget` and makes it known to FindComponent.
     void NameComponent(QWidget* widget, const char* name);
-    void UpdatePutBack();
 
     void FormShow();
     void FormResize();
@@ -117,7 +118,8 @@ private:
     QLabel* Text2 = nullptr;
     QLineEdit* TextBox1 = nullptr;
     QSlider* TrackBar6 = nullptr;
-    QWidget* ToolBar1 = nullptr;
+    QFrame* ToolBar1 = nullptr;
+    TToolBand* FToolBand = nullptr; // a child of ToolBar1
     QPushButton* ButtonPhysics = nullptr;
     QPushButton* ResetBtn = nullptr;
     QPushButton* PutBackBtn = nullptr;

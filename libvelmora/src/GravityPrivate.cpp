@@ -263,7 +263,7 @@ void GravityPrivate::loosen() {
     groupRadioButtons();
     placeStageInFocusChain();
     m_container->installEventFilter(this);
-    m_container->window()->installEventFilter(this);
+    keyWindow()->installEventFilter(this);
     if (m_grabEnabled && m_stage->view()) {
         m_gesture = std::make_unique<TGrabGesture>(
             *m_stage->view(), [this] { return m_demo.get(); },
@@ -479,7 +479,7 @@ void GravityPrivate::returnAll() {
     m_demo.reset();
     if (m_container) {
         m_container->removeEventFilter(this);
-        m_container->window()->removeEventFilter(this);
+        keyWindow()->removeEventFilter(this);
     }
     for (const auto& loose : m_loose) {
         if (QWidget* w = loose->widget())
@@ -546,17 +546,26 @@ bool GravityPrivate::eventFilter(QObject* watched, QEvent* event) {
             m_stage->fitToContainer();
         if (m_demo)
             m_demo->ResizeScreen(m_container->width(), m_container->height());
-    } else if (event->type() == QEvent::KeyPress && m_container &&
-               watched == m_container->window()) {
+    } else if (event->type() == QEvent::KeyPress && m_container && watched == keyWindow()) {
         if (pressDefaultButton(static_cast<const QKeyEvent&>(*event)))
             return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
+QWidget* GravityPrivate::keyWindow() const {
+    // A dialog embedded in another window takes its keys itself, and keeps those it does not
+    // know, Enter among them, from the window.
+    for (QWidget* w = m_container; w; w = w->parentWidget()) {
+        if (qobject_cast<QDialog*>(w) || w->isWindow())
+            return w;
+    }
+    return m_container->window();
+}
+
 bool GravityPrivate::pressDefaultButton(const QKeyEvent& event) const {
     // As QDialog does it: Enter or Return, alone or the keypad's, clicks the default button.
-    if (!qobject_cast<QDialog*>(m_container->window()))
+    if (!qobject_cast<QDialog*>(keyWindow()))
         return false;
     const bool enter = event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return;
     const bool plain = event.modifiers() == Qt::NoModifier ||

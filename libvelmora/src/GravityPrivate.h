@@ -116,6 +116,9 @@ private:
     TControl* controlAt(const QPoint& viewportPoint) const;
     /// A dialog's Enter, for a default button that is loose and so no longer its child.
     bool pressDefaultButton(const QKeyEvent& event) const;
+    /// Where the container's keys go last: its dialog (the nearest, itself included, even
+    /// embedded in another window), else its window.
+    QWidget* keyWindow() const;
     QSizeF bodySizeOf(const QWidget* widget) const;
 
     Gravity& q;

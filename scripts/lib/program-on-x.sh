@@ -7,12 +7,15 @@
 #   fail MESSAGE              says why (and $fail_note, if set), with what the program wrote to
 #                             stderr, and exits 1
 #   start_program CMD [ARG]...  starts CMD in the background with a private XDG_RUNTIME_DIR and
-#                             its stderr kept, and sets `window` to its visible "Velmora" window
+#                             its stderr kept, and sets `window` to its visible window titled
+#                             $window_title (a regular expression; default "Velmora")
 #   stop_program              fails if the program wrote to stderr, then ends it
 #   shot NAME                 saves the window as $shots/NAME.png ($shots set by the script)
 #   non_silver WxH+X+Y NAME   counts the pixels of that region of shot NAME that are not the
 #                             window's silver background
-#   settle NAME               takes shot NAME until two in a row are the same, a minute at most
+#   settle NAME [PIXELS [SECONDS]]  takes shot NAME until two in a row differ in at most PIXELS
+#                             pixels (default 0: the same), a minute at most; with SECONDS, goes
+#                             on after that long even if the scene still moves
 #   widget_on_floor NAME      prints "X Y", a point of a widget lying on the floor in shot NAME
 #   fall_to_floor             presses "Oops .....", waits for shot "fallen" to settle with no
 #                             widget left up high, and sets `x` and `y` to a widget on the floor
@@ -53,7 +56,8 @@ fail() {
 start_program() {
     XDG_RUNTIME_DIR=$runtime "$@" 2>"$runtime/stderr" &
     program_pid=$!
-    window=$("$scripts_dir/find-window" Velmora "$program_pid") || fail "the window did not show"
+    window=$("$scripts_dir/find-window" "${window_title:-Velmora}" "$program_pid") ||
+        fail "the window did not show"
 }
 
 stop_program() {
@@ -74,18 +78,19 @@ non_silver() {
 # Everything has come to rest. The scene gets a minute, which a loaded machine may need: the
 # physics runs on the wall clock.
 settle() {
-    local name=$1 previous= deadline=$((SECONDS + 60))
+    local name=$1 most=${2:-0} enough=${3:-} previous= deadline=$((SECONDS + 60)) differing
+    [ -z "$enough" ] || deadline=$((SECONDS + enough))
     while [ "$SECONDS" -lt "$deadline" ]; do
         shot "$name"
-        if [ -n "$previous" ] &&
-            [ "$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)" = 0 ]; then
-            return 0
+        if [ -n "$previous" ]; then
+            differing=$(compare -metric AE "$shots/$name.png" "$previous" null: 2>&1 || true)
+            [[ $differing =~ ^[0-9]+$ ]] && [ "$differing" -le "$most" ] && return 0
         fi
         cp "$shots/$name.png" "$runtime/previous.png"
         previous=$runtime/previous.png
         sleep 0.25
     done
-    fail "$name: the window never came to rest"
+    [ -n "$enough" ] || fail "$name: the window never came to rest"
 }
 
 # The middle of the first run of 30 pixels that are not silver, 8 px above the floor of an

@@ -45,7 +45,11 @@ done
 
 desktop-file-validate "$desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net "$metainfo" || fail "AppStream metadata invalid"
-grep -qx "Exec=velmora" "$desktop" || fail "desktop entry: Exec is not velmora"
+grep -qx "Exec=velmora %f" "$desktop" || fail "desktop entry: Exec is not 'velmora %f'"
+grep -qx "MimeType=application/x-designer;" "$desktop" ||
+    fail "desktop entry: MimeType is not application/x-designer"
+grep -q "<mediatype>application/x-designer</mediatype>" "$metainfo" ||
+    fail "metainfo does not provide application/x-designer"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry: Icon is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $id.desktop"
@@ -106,8 +110,11 @@ done <"$tmp/listed"
 [ "$(wc -l <"$tmp/listed")" -gt 3 ] || fail "help-all lists only $(tr '\n' ' ' <"$tmp/listed")"
 expect "bad option" 2 '' "velmora: unknown option 'frobnicate'; see 'velmora --help'" -- \
     "$velmora" --frobnicate
-expect "bad argument" 2 '' "velmora: unexpected argument 'file.txt'; see 'velmora --help'" -- \
-    "$velmora" file.txt
+expect "two forms" 2 '' "velmora: unexpected argument 'b.ui'; see 'velmora --help'" -- \
+    "$velmora" a.ui b.ui
+# A form is read before the display is looked for: a missing one is told as such.
+expect "missing form" 2 '' "velmora: $tmp/none.ui: No such file or directory" -- \
+    "$velmora" "$tmp/none.ui"
 expect "no display" 1 '' "velmora: cannot open a display: DISPLAY is not set$advice" -- "$velmora"
 expect "dead display" 1 '' \
     "velmora: cannot open a display: no X server at :$free accepts a connection$advice" -- \

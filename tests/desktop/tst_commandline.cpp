@@ -55,12 +55,15 @@ void TstCommandLine::readsArguments_data() {
     QTest::addColumn<QStringList>("qtArguments"); // after the program's path; for Run only
     QTest::addColumn<QString>("platform");        // "-" for none; not for Reject
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("form"); // not for Reject
 
     const QString none;
     auto row = [](const char* name, const QStringList& arguments, TAction action,
                   const QString& error, const QStringList& qtArguments = {},
-                  const QString& platform = "-", const QString& display = "-") {
-        QTest::newRow(name) << arguments << action << error << qtArguments << platform << display;
+                  const QString& platform = "-", const QString& display = "-",
+                  const QString& form = {}) {
+        QTest::newRow(name) << arguments << action << error << qtArguments << platform << display
+                            << form;
     };
     row("no arguments", {}, TAction::Run, none);
     row("-platform NAME", {"-platform", "xcb"}, TAction::Run, none, {"-platform", "xcb"}, "xcb");
@@ -103,11 +106,21 @@ void TstCommandLine::readsArguments_data() {
     row("letters are no short options", {"-hv"}, TAction::Reject, "unknown option 'hv'");
     row("no QML to debug", {"-qmljsdebugger=port:1234"}, TAction::Reject,
         "unknown option 'qmljsdebugger'");
-    row("plain argument", {"file.txt"}, TAction::Reject, "unexpected argument 'file.txt'");
-    row("plain argument after a value", {"-platform", "xcb", "extra"}, TAction::Reject,
-        "unexpected argument 'extra'");
-    row("plain argument beside --help", {"--help", "extra"}, TAction::Reject,
-        "unexpected argument 'extra'");
+    row("a form", {"dialog.ui"}, TAction::Run, none, {}, "-", "-", "dialog.ui");
+    row("any file is a form, to be read", {"file.txt"}, TAction::Run, none, {}, "-", "-",
+        "file.txt");
+    row("a form after an option's value", {"-platform", "xcb", "form.ui"}, TAction::Run, none,
+        {"-platform", "xcb"}, "xcb", "-", "form.ui");
+    row("a form before Qt's options", {"forms/a b.ui", "-style=fusion", "--reverse"}, TAction::Run,
+        none, {"-style", "fusion", "-reverse"}, "-", "-", "forms/a b.ui");
+    row("a form whose name starts with a dash, after --", {"-display", ":2", "--", "-x.ui"},
+        TAction::Run, none, {"-display", ":2"}, "-", ":2", "-x.ui");
+    row("a form beside --help", {"--help", "form.ui"}, TAction::ShowHelp, none, {}, "-", "-",
+        "form.ui");
+    row("two forms", {"a.ui", "b.ui"}, TAction::Reject, "unexpected argument 'b.ui'");
+    row("three forms", {"a.ui", "-style", "fusion", "b.ui", "c.ui"}, TAction::Reject,
+        "unexpected argument 'b.ui'");
+    row("an empty form name", {""}, TAction::Reject, "the form's file name is empty");
     row("option without its value", {"-platform"}, TAction::Reject,
         "missing value after '-platform'");
     row("value given to a flag", {"--version=2"}, TAction::Reject,
@@ -123,6 +136,7 @@ void TstCommandLine::readsArguments() {
     QFETCH(QStringList, qtArguments);
     QFETCH(QString, platform);
     QFETCH(QString, display);
+    QFETCH(QString, form);
 
     const TCommandLine commandLine(QStringList{QStringLiteral("velmora")} + arguments);
     QCOMPARE(commandLine.action(), action);
@@ -133,6 +147,7 @@ void TstCommandLine::readsArguments() {
         QCOMPARE(commandLine.qtArguments(), QStringList{QStringLiteral("velmora")} + qtArguments);
     QCOMPARE(shown(commandLine.qtValue(QStringLiteral("platform"))), platform);
     QCOMPARE(shown(commandLine.qtValue(QStringLiteral("display"))), display);
+    QCOMPARE(commandLine.formFile(), form);
 }
 
 void TstCommandLine::handsQtEveryOption_data() {
@@ -185,6 +200,9 @@ void TstCommandLine::helpListsWhatItTakes() {
     QCOMPARE(commandLine.action(), TAction::ShowHelp);
     const QString help = commandLine.text();
     QVERIFY(help.endsWith(QLatin1Char('\n')));
+    // The usage line names the form, and the help says where a form's limits are told.
+    QVERIFY2(help.contains(" [options] [FORM.ui]\n"), qPrintable(help));
+    QVERIFY2(help.contains("\"Qt Designer forms: what is accepted\""), qPrintable(help));
 
     // Each option line: "  -h, --help  Says..." or "  --platform <name>  Says...".
     static const QRegularExpression optionLine(

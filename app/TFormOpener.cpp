@@ -1,0 +1,40 @@
+#include "TFormOpener.h"
+
+#include "TUiFileCheck.h"
+#include "TUiFormFile.h"
+#include "TUiFormLoader.h"
+
+#include <QWidget>
+
+namespace {
+
+QString Told(const QString& path, const QString& what) {
+    return path + QStringLiteral(": ") + what;
+}
+
+} // namespace
+
+TFormOpener::TFormOpener(QString path) : FPath(std::move(path)) {
+    const TUiFormFile file(FPath);
+    if (!file.ok()) {
+        FError = Told(FPath, file.error());
+        return;
+    }
+    const TUiFileCheck check(file.bytes());
+    if (!check.passed()) {
+        FError = Told(FPath, check.error());
+        return;
+    }
+    FBytes = file.bytes();
+}
+
+std::unique_ptr<QWidget> TFormOpener::load() {
+    if (!ok())
+        return nullptr;
+    TUiFormLoader loader(FPath);
+    std::unique_ptr<QWidget> form = loader.load(FBytes);
+    FLeftOut = loader.leftOut();
+    if (!form)
+        FError = Told(FPath, loader.error());
+    return form;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+/// A Qt Designer form file opened for the program: read once (TUiFormFile) and checked
+/// (TUiFileCheck) at construction, which needs no QApplication, then loaded (TUiFormLoader)
+/// from the very bytes that were checked.
+///
+/// Whatever stops it, the user is told one line, "FILE: what", FILE the path as given and what
+/// the phrase of the step that failed ("No such file or directory", "custom widget 'Foo' extends
+/// itself (line 12)", ...): on the command line after "velmora: ", in a window's message box.
+class TFormOpener final {
+public:
+    /// Reads and checks the form at `path`.
+    explicit TFormOpener(QString path);
+
+    /// Whether the file was read and passed the check, and, after load(), whether it loaded.
+    bool ok() const { return FError.isEmpty(); }
+    /// "FILE: what" when not ok(); empty otherwise.
+    QString error() const { return FError; }
+    /// The form as a new top-level widget, hidden, owned by the caller; null when not ok() or
+    /// the loader refuses it (error() then says why). Needs a QApplication; call it once.
+    std::unique_ptr<QWidget> load();
+    /// What load() left out of the form, one line each, "FILE: line N: what".
+    QStringList leftOut() const { return FLeftOut; }
+    QString path() const { return FPath; }
+
+private:
+    QString FPath;
+    QByteArray FBytes;
+    QString FError;
+    QStringList FLeftOut;
+};

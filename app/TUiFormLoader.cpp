@@ -1,0 +1,378 @@
+#include "TUiFormLoader.h"
+
+#include "TUiFileCheck.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QUiLoader>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <sys/stat.h>
+
+namespace {
+
+/// Qt's messages while QUiLoader loads: QUiLoader warns through qWarning, and so does Qt's
+/// QObject::connect for a connection it cannot make.
+class TMessageCatcher final {
+public:
+    TMessageCatcher() { FPrevious = qInstallMessageHandler(&TMessageCatcher::handle); }
+    ~TMessageCatcher() { qInstallMessageHandler(FPrevious); }
+    TMessageCatcher(const TMessageCatcher&) = delete;
+    TMessageCatcher& operator=(const TMessageCatcher&) = delete;
+
+    QStringList take() { return std::exchange(FMessages, {}); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            FMessages.append(text);
+        else if (FPrevious)
+            FPrevious(type, context, text);
+    }
+
+    static inline QtMessageHandler FPrevious = nullptr;
+    static inline QStringList FMessages;
+};
+
+/// The value's type for each kind of value a form writes, as QUiLoader makes it.
+QMetaType KindType(const QString& kind) {
+    static const QHash<QString, QMetaType> types{
+        {QStringLiteral("bool"), QMetaType::fromType<bool>()},
+        {QStringLiteral("number"), QMetaType::fromType<int>()},
+        {QStringLiteral("UInt"), QMetaType::fromType<uint>()},
+        {QStringLiteral("longLong"), QMetaType::fromType<qlonglong>()},
+        {QStringLiteral("uLongLong"), QMetaType::fromType<qulonglong>()},
+        {QStringLiteral("double"), QMetaType::fromType<double>()},
+        {QStringLiteral("float"), QMetaType::fromType<float>()},
+        {QStringLiteral("string"), QMetaType::fromType<QString>()},
+        {QStringLiteral("cstring"), QMetaType::fromType<QByteArray>()},
+        {QStringLiteral("stringlist"), QMetaType::fromType<QStringList>()},
+        {QStringLiteral("char"), QMetaType::fromType<QChar>()},
+        {QStringLiteral("url"), QMetaType::fromType<QUrl>()},
+        {QStringLiteral("rect"), QMetaType::fromName("QRect")},
+        {QStringLiteral("rectf"), QMetaType::fromName("QRectF")},
+        {QStringLiteral("size"), QMetaType::fromName("QSize")},
+        {QStringLiteral("sizef"), QMetaType::fromName("QSizeF")},
+        {QStringLiteral("point"), QMetaType::fromName("QPoint")},
+        {QStringLiteral("pointf"), QMetaType::fromName("QPointF")},
+        {QStringLiteral("date"), QMetaType::fromName("QDate")},
+        {QStringLiteral("time"), QMetaType::fromName("QTime")},
+        {QStringLiteral("datetime"), QMetaType::fromName("QDateTime")},
+        {QStringLiteral("locale"), QMetaType::fromName("QLocale")},
+        {QStringLiteral("color"), QMetaType::fromName("QColor")},
+        {QStringLiteral("brush"), QMetaType::fromName("QBrush")},
+        {QStringLiteral("font"), QMetaType::fromName("QFont")},
+        {QStringLiteral("palette"), QMetaType::fromName("QPalette")},
+        {QStringLiteral("pixmap"), QMetaType::fromName("QPixmap")},
+        {QStringLiteral("iconset"), QMetaType::fromName("QIcon")},
+        {QStringLiteral("cursor"), QMetaType::fromName("QCursor")},
+        {QStringLiteral("cursorShape"), QMetaType::fromName("QCursor")},
+        {QStringLiteral("sizepolicy"), QMetaType::fromName("QSizePolicy")},
+    };
+    return types.value(kind);
+}
+
+/// Properties QUiLoader applies itself rather than through the object's meta-object.
+bool AppliedByLoader(const QObject& owner, const QString& property) {
+    if (property == QLatin1String("buddy"))
+        return true;
+    // Designer's "Line" is a QFrame whose orientation QUiLoader turns into its frame shape.
+    return property == QLatin1String("orientation") &&
+           qstrcmp(owner.metaObject()->className(), "QFrame") == 0;
+}
+
+/// Why a value of `kind` written as `text` does not fit `property`; empty if it does.
+QString Misfit(const QMetaProperty& property, const QString& kind, const QString& text) {
+    if (kind == QLatin1String("enum") || kind == QLatin1String("set")) {
+        if (!property.isEnumType())
+            return {};
+        const QMetaEnum meta = property.enumerator();
+        for (const QString& key : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QString bare = key.trimmed().section(QLatin1String("::"), -1);
+            bool ok = false;
+            meta.keyToValue(bare.toLatin1().constData(), &ok);
+            if (!ok)
+                return QStringLiteral("'%1' is no value of %2::%3")
+                    .arg(key.trimmed(), QLatin1String(meta.scope()), QLatin1String(meta.name()));
+        }
+        return {};
+    }
+    const QMetaType from = KindType(kind);
+    const QMetaType to = property.metaType();
+    if (!from.isValid() || !to.isValid() || from == to || QMetaType::canConvert(from, to))
+        return {};
+    return QStringLiteral("a %1 where %2 is wanted").arg(kind, QLatin1String(to.name()));
+}
+
+/// The loaded form's objects by name: the form itself, its widgets, layouts and actions. The
+/// first of a name wins, as with findChild(); one look-up each, not a search of the tree.
+QHash<QString, const QObject*> ObjectsByName(const QWidget& form) {
+    QHash<QString, const QObject*> objects;
+    objects.insert(form.objectName(), &form);
+    for (const QObject* object : form.findChildren<const QObject*>())
+        if (!object->objectName().isEmpty() && !objects.contains(object->objectName()))
+            objects.insert(object->objectName(), object);
+    return objects;
+}
+
+/// QUiLoader's load error as a clause: "An error has occurred while reading the UI file at
+/// line 6, column 6: Unexpected element foo" becomes "unexpected element foo at line 6,
+/// column 6".
+QString LoaderError(QString text) {
+    static const QRegularExpression at(QStringLiteral(R"(^.*at line (\d+), column (\d+): (.*)$)"));
+    const QRegularExpressionMatch match = at.match(text);
+    if (match.hasMatch())
+        text = QStringLiteral("%1 at line %2, column %3")
+                   .arg(match.captured(3), match.captured(1), match.captured(2));
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return QStringLiteral("QUiLoader cannot read it: %1").arg(text);
+}
+
+} // namespace
+
+TUiFormLoader::TUiFormLoader(QString fileName) : FFileName(std::move(fileName)) {}
+
+std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
+    FError.clear();
+    FLeftOut.clear();
+    FLines.clear();
+    const TUiFileCheck check(bytes);
+    if (!check.passed()) {
+        FError = check.error();
+        return nullptr;
+    }
+    FError = refusedFile(check);
+    if (!FError.isEmpty())
+        return nullptr;
+
+    QByteArray copy = bytes; // QBuffer wants a non-const array; this one is shared, not copied
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.setWorkingDirectory(QFileInfo(FFileName).absoluteDir());
+    std::unique_ptr<QWidget> form;
+    QStringList messages;
+    {
+        TMessageCatcher catcher;
+        form.reset(loader.load(&buffer));
+        messages = catcher.take();
+    }
+    if (!form) {
+        static const QRegularExpression unknown(
+            QStringLiteral("unable to create a widget of the class '([^']*)'"));
+        const QRegularExpressionMatch match = unknown.match(messages.value(messages.size() - 1));
+        FError = match.hasMatch()
+                     ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
+                                      "class '%1' (line %2)")
+                           .arg(match.captured(1))
+                           .arg(check.rootLine())
+                     : LoaderError(loader.errorString());
+        return nullptr;
+    }
+    const QSize shown = form->size()
+                            .expandedTo(form->minimumSize())
+                            .expandedTo(form->layout() ? form->minimumSizeHint() : QSize());
+    if (shown.width() > MaxFormWidth || shown.height() > MaxFormHeight) {
+        FError = QStringLiteral("the form needs %1 × %2 pixels; at most %3 × %4")
+                     .arg(shown.width())
+                     .arg(shown.height())
+                     .arg(MaxFormWidth)
+                     .arg(MaxFormHeight);
+        return nullptr;
+    }
+    reportMessages(check, messages);
+    const QHash<QString, const QObject*> objects = ObjectsByName(*form);
+    reportProperties(check, objects);
+    reportFiles(check);
+    for (const TUiFileCheck::TConnection& connection : check.connections())
+        for (const QString& end : {connection.Sender, connection.Receiver})
+            if (!objects.value(end))
+                add(connection.Line,
+                    QStringLiteral("connection %1 → %2 left out: the form has no object '%3'")
+                        .arg(connection.Signal, connection.Slot, end));
+    std::stable_sort(FLines.begin(), FLines.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [line, what] : FLines)
+        FLeftOut.append(QStringLiteral("%1: line %2: %3").arg(FFileName).arg(line).arg(what));
+    return form;
+}
+
+QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
+    const QDir formFolder = QFileInfo(FFileName).absoluteDir();
+    for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
+        QString path = reference.Path;
+        const QUrl url(path);
+        if (url.isLocalFile())
+            path = url.toLocalFile();
+        else if (!url.scheme().isEmpty() && url.scheme().size() > 1)
+            continue; // http:, data:, ...: Qt reads no such URL from a widget
+        if (reference.FromFormFolder)
+            path = formFolder.filePath(path);
+        struct stat status {};
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode))
+            continue;
+        if (!S_ISREG(status.st_mode))
+            return QStringLiteral("the %1 '%2' at line %3 is not a regular file; a form may "
+                                  "name only files")
+                .arg(reference.What, reference.Path)
+                .arg(reference.Line);
+        if (status.st_size > MaxNamedFileBytes)
+            return QStringLiteral("the %1 '%2' at line %3 is %4 bytes long; files a form names "
+                                  "are at most %5 bytes (%6 MiB)")
+                .arg(reference.What, reference.Path)
+                .arg(reference.Line)
+                .arg(status.st_size)
+                .arg(MaxNamedFileBytes)
+                .arg(MaxNamedFileBytes >> 20);
+    }
+    return {};
+}
+
+void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList& messages) {
+    // Each warning names a class, a layout class or a signal or slot; the n-th warning about a
+    // name belongs to the n-th place the form uses it, since QUiLoader works in document order.
+    QHash<QString, int> used;
+    const auto nthLine = [&](const QString& key, const QList<int>& lines) {
+        if (lines.isEmpty())
+            return check.rootLine();
+        const int n = used[key]++;
+        return lines.value(std::min<qsizetype>(n, lines.size() - 1));
+    };
+    const auto objectLines = [&](const QString& element, const QString& cls) {
+        QList<int> lines;
+        for (const TUiFileCheck::TObject& object : check.objects())
+            if (object.Element == element && object.Class == cls)
+                lines.append(object.Line);
+        return lines;
+    };
+    const auto objectName = [&](const QString& element, const QString& cls, int line) {
+        for (const TUiFileCheck::TObject& object : check.objects())
+            if (object.Element == element && object.Class == cls && object.Line == line)
+                return object.Name;
+        return QString();
+    };
+    static const QRegularExpression customWidget(QStringLiteral(
+        "unable to create a custom widget of the class '([^']*)'; defaulting to base class "
+        "'([^']*)'"));
+    static const QRegularExpression unknownWidget(
+        QStringLiteral("unable to create a widget of the class '([^']*)'"));
+    static const QRegularExpression unknownLayout(
+        QStringLiteral("The layout type `([^']*)' is not supported"));
+    static const QRegularExpression noSuch(
+        QStringLiteral(R"(QObject::connect: No such (signal|slot) \w+::([^\s(]+\([^)]*\)))"));
+    static const QRegularExpression incompatible(
+        QStringLiteral(R"(\w+::(\S+\([^)]*\)) --> \w+::(\S+\([^)]*\)))"));
+
+    QString fallbackFrom; // the custom class whose base is being tried
+    for (const QString& message : messages) {
+        QRegularExpressionMatch m;
+        if ((m = customWidget.match(message)).hasMatch()) {
+            const QString cls = m.captured(1);
+            const int line = nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
+            fallbackFrom = cls;
+            add(line, QStringLiteral("%1 '%2' shown as the class it extends, %3")
+                          .arg(cls, objectName("widget", cls, line), m.captured(2)));
+        } else if ((m = unknownWidget.match(message)).hasMatch()) {
+            const QString cls = m.captured(1);
+            QList<int> lines = objectLines("widget", cls);
+            const bool base = lines.isEmpty() && !fallbackFrom.isEmpty();
+            if (base)
+                lines = objectLines("widget", fallbackFrom);
+            const QString key =
+                base ? QStringLiteral("base:") + fallbackFrom : QStringLiteral("widget:") + cls;
+            const int line = nthLine(key, lines);
+            add(line, QStringLiteral("unknown class %1: widget '%2' left out, with all it holds")
+                          .arg(cls, objectName("widget", base ? fallbackFrom : cls, line)));
+        } else if ((m = unknownLayout.match(message)).hasMatch()) {
+            const QString cls = m.captured(1);
+            const int line = nthLine(QStringLiteral("layout:") + cls, objectLines("layout", cls));
+            add(line, QStringLiteral("unknown layout class %1: layout '%2' left out, with all "
+                                     "it holds")
+                          .arg(cls, objectName("layout", cls, line)));
+        } else if ((m = noSuch.match(message)).hasMatch()) {
+            const bool signal = m.captured(1) == QLatin1String("signal");
+            const QString name = m.captured(2);
+            QList<int> lines;
+            for (const TUiFileCheck::TConnection& c : check.connections())
+                if ((signal ? c.Signal : c.Slot) == name)
+                    lines.append(c.Line);
+            add(nthLine(m.captured(1) + name, lines),
+                QStringLiteral("connection left out: no %1 %2").arg(m.captured(1), name));
+        } else if ((m = incompatible.match(message)).hasMatch()) {
+            QList<int> lines;
+            for (const TUiFileCheck::TConnection& c : check.connections())
+                if (c.Signal == m.captured(1) && c.Slot == m.captured(2))
+                    lines.append(c.Line);
+            add(nthLine(m.captured(1) + m.captured(2), lines),
+                QStringLiteral("connection %1 → %2 left out: their arguments do not match")
+                    .arg(m.captured(1), m.captured(2)));
+        } else if (message.contains(QLatin1String("(sender name:")) ||
+                   message.contains(QLatin1String("(receiver name:")) ||
+                   message.contains(QLatin1String("Empty widget item")) ||
+                   message.contains(QLatin1String("The creation of a widget of the class"))) {
+            // The second half of a warning already told, or the result of one.
+        } else {
+            QString text = message;
+            if (text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+                text = text.mid(1, text.size() - 2);
+            add(check.rootLine(), text);
+        }
+    }
+}
+
+void TUiFormLoader::reportProperties(const TUiFileCheck& check,
+                                     const QHash<QString, const QObject*>& objects) {
+    for (const TUiFileCheck::TProperty& property : check.properties()) {
+        if (!property.Stdset)
+            continue;
+        const QObject* owner = objects.value(property.Owner);
+        if (!owner || qobject_cast<const QLayout*>(owner) || AppliedByLoader(*owner, property.Name))
+            continue; // not made (told already), or a layout: QUiLoader sets its own way
+        const QMetaObject* meta = owner->metaObject();
+        const int index = meta->indexOfProperty(property.Name.toLatin1().constData());
+        if (index < 0) {
+            add(property.Line,
+                QStringLiteral("property %1 of '%2' left out: %3 has no such "
+                               "property")
+                    .arg(property.Name, property.Owner, QLatin1String(meta->className())));
+            continue;
+        }
+        const QString misfit = Misfit(meta->property(index), property.Kind, property.Text);
+        if (!misfit.isEmpty())
+            add(property.Line, QStringLiteral("property %1 of '%2' left out: %3")
+                                   .arg(property.Name, property.Owner, misfit));
+    }
+}
+
+void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
+    const QDir formFolder = QFileInfo(FFileName).absoluteDir();
+    for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
+        if (reference.What == QLatin1String("resource file"))
+            add(reference.Line, QStringLiteral("resource file '%1' not read (QUiLoader reads "
+                                               "none): its pictures are left out")
+                                    .arg(reference.Path));
+        else if (reference.What == QLatin1String("picture") &&
+                 !QFileInfo::exists(formFolder.filePath(reference.Path)))
+            add(reference.Line,
+                QStringLiteral("picture '%1' left out: no such file in %2")
+                    .arg(reference.Path, QDir::toNativeSeparators(formFolder.path())));
+    }
+}
+
+void TUiFormLoader::add(int line, const QString& what) {
+    FLines.append({line, what});
+}
