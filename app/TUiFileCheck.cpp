@@ -36,6 +36,50 @@ const QSet<QString>& ValueProperties() {
     return names;
 }
 
+/// Properties whose strings are text for the user or names, never a number for Qt to convert.
+const QSet<QString>& TextProperties() {
+    static const QSet<QString> names{QStringLiteral("text"),
+                                     QStringLiteral("plainText"),
+                                     QStringLiteral("html"),
+                                     QStringLiteral("markdown"),
+                                     QStringLiteral("placeholderText"),
+                                     QStringLiteral("title"),
+                                     QStringLiteral("subTitle"),
+                                     QStringLiteral("windowTitle"),
+                                     QStringLiteral("windowIconText"),
+                                     QStringLiteral("windowFilePath"),
+                                     QStringLiteral("documentTitle"),
+                                     QStringLiteral("toolTip"),
+                                     QStringLiteral("statusTip"),
+                                     QStringLiteral("whatsThis"),
+                                     QStringLiteral("accessibleName"),
+                                     QStringLiteral("accessibleDescription"),
+                                     QStringLiteral("iconText"),
+                                     QStringLiteral("shortcut"),
+                                     QStringLiteral("inputMask"),
+                                     QStringLiteral("prefix"),
+                                     QStringLiteral("suffix"),
+                                     QStringLiteral("specialValueText"),
+                                     QStringLiteral("displayFormat"),
+                                     QStringLiteral("format"),
+                                     QStringLiteral("currentText"),
+                                     QStringLiteral("objectName"),
+                                     QStringLiteral("buddy"),
+                                     QStringLiteral("styleSheet")};
+    return names;
+}
+
+/// Elements whose text is a number: a property's value of a number kind, or a part of a size,
+/// rectangle, point or font.
+const QSet<QString>& NumberElements() {
+    static const QSet<QString> names{
+        QStringLiteral("number"),   QStringLiteral("double"),   QStringLiteral("float"),
+        QStringLiteral("longlong"), QStringLiteral("uInt"),     QStringLiteral("ulonglong"),
+        QStringLiteral("x"),        QStringLiteral("y"),        QStringLiteral("width"),
+        QStringLiteral("height"),   QStringLiteral("pointsize")};
+    return names;
+}
+
 /// The elements of a picture that name its file: a <pixmap>'s text, an <iconset>'s own text
 /// (the old form) and each of its states.
 const QSet<QString>& PictureElements() {
@@ -527,17 +571,16 @@ void TUiFileCheck::TReader::endElement() {
                FCheck.FProperties[FProperty].Kind == name) {
         FCheck.FProperties[FProperty].Text = text;
     }
-    if (name == QLatin1String("number") || name == QLatin1String("x") ||
-        name == QLatin1String("y") || name == QLatin1String("width") ||
-        name == QLatin1String("height") || name == QLatin1String("pointsize"))
+    if (NumberElements().contains(name) ||
+        ((name == QLatin1String("string") || name == QLatin1String("cstring")) &&
+         parent == QLatin1String("property")))
         checkNumber(name, text);
     const bool inTable = FTableDepth > 0 && FOpen.size() == FTableDepth;
     if (inTable && name == QLatin1String("row"))
         ++FTable.Rows;
     if (inTable && name == QLatin1String("column"))
         ++FTable.Columns;
-    if (FTableDepth > 0 && (name == QLatin1String("row") || name == QLatin1String("column") ||
-                            name == QLatin1String("number")))
+    if (inTable && (name == QLatin1String("row") || name == QLatin1String("column")))
         checkTable();
 
     if (name == QLatin1String("string")) {
@@ -590,8 +633,38 @@ void TUiFileCheck::TReader::checkNumber(const QString& element, const QString& t
     const QString propertyName = FProperty >= 0
                                      ? FCheck.FProperties[FProperty].Name
                                      : (attribute ? FAttributeName : QStringLiteral("sizeHint"));
-    const int value = UiInt(text);
-    if (element == QLatin1String("number") && ValueProperties().contains(propertyName))
+    // QUiLoader reads a <number> and the parts of a <size>, <rect> or <point> as an int (0 when
+    // that fails), the rest in their own types, and converts each value to the property's type:
+    // a string or a double is as large a size as a number.
+    const bool part = element == QLatin1String("x") || element == QLatin1String("y") ||
+                      element == QLatin1String("width") || element == QLatin1String("height") ||
+                      element == QLatin1String("pointsize");
+    const bool string = element == QLatin1String("string") || element == QLatin1String("cstring");
+    const QString parent = parentName(0);
+    const bool floating = parent == QLatin1String("sizef") || parent == QLatin1String("rectf") ||
+                          parent == QLatin1String("pointf");
+    double value = 0;
+    QString shown;
+    if (element == QLatin1String("number") || (part && !floating)) {
+        value = UiInt(text);
+        shown = QString::number(UiInt(text));
+    } else {
+        bool ok = false;
+        value = element == QLatin1String("longlong") ? double(text.trimmed().toLongLong(&ok))
+                : element == QLatin1String("uInt") || element == QLatin1String("ulonglong")
+                    ? double(text.trimmed().toULongLong(&ok))
+                    : text.trimmed().toDouble(&ok);
+        if (!ok) {
+            if (string)
+                return; // text, converted to no number
+            value = 0;
+        }
+        shown = text.trimmed();
+    }
+    if (string && (FProperty < 0 || !FCheck.FProperties[FProperty].Stdset ||
+                   TextProperties().contains(propertyName)))
+        return;
+    if (!part && ValueProperties().contains(propertyName))
         return;
     if (propertyName == QLatin1String("maximumSize"))
         return; // only ever makes a widget smaller; Designer writes 16777215 for "no maximum"
@@ -600,23 +673,22 @@ void TUiFileCheck::TReader::checkNumber(const QString& element, const QString& t
         low = 1;
         high = MaxFontPointSize;
     }
-    if (value < low || value > high) {
-        const QString what = element == QLatin1String("number")
-                                 ? propertyName
-                                 : QStringLiteral("%1 %2").arg(propertyName, element);
+    if (!(value >= low && value <= high)) {
+        const QString what =
+            part ? QStringLiteral("%1 %2").arg(propertyName, element) : propertyName;
         fail(QStringLiteral("%1 %2 at line %3; such numbers run from %4 to %5")
-                 .arg(what)
-                 .arg(value)
+                 .arg(what, shown)
                  .arg(line())
                  .arg(low)
                  .arg(high));
         return;
     }
-    if (FTableDepth > 0 && FProperty >= 0) {
+    if (FTableDepth > 0 && FProperty >= 0 && !part) {
         if (propertyName == QLatin1String("rowCount"))
-            FTable.RowCount = std::max(0, value);
+            FTable.RowCount = std::max<qint64>(0, qint64(value));
         if (propertyName == QLatin1String("columnCount"))
-            FTable.ColumnCount = std::max(0, value);
+            FTable.ColumnCount = std::max<qint64>(0, qint64(value));
+        checkTable();
     }
 }
 

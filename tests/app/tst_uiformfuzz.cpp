@@ -233,6 +233,16 @@ void TstUiFormFuzz::crashInputsAreRefused_data() {
         "<widget class=\"QSplitter\" name=\"s\"><property name=\"handleWidth\"><number>1000000"
         "</number></property><widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" "
         "name=\"b\"/></widget>\n");
+    QTest::newRow("splitter handle 2^31-1 wide as a string, a hang") << UiForm(
+        "<widget class=\"QSplitter\" name=\"s\"><property name=\"handleWidth\"><string>2147483647"
+        "</string></property><widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" "
+        "name=\"b\"/></widget>\n");
+    QTest::newRow("minimum width 2^31-1 as a string, 3 s")
+        << label("<property name=\"minimumWidth\"><string>2147483647</string></property>"
+                 "<property name=\"text\"><string>x</string></property>");
+    QTest::newRow("minimum height 10^8 as a double, a hang")
+        << label("<property name=\"minimumHeight\"><double>100000000</double></property>"
+                 "<property name=\"text\"><string>x</string></property>");
     QTest::newRow("calendar's first day 2^31-1") << UiForm(
         "<widget class=\"QCalendarWidget\" name=\"c\"><property name=\"firstDayOfWeek\"><number>"
         "2147483647</number></property></widget>\n");
