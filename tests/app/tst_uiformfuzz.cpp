@@ -63,6 +63,8 @@ QByteArray Mutate(QByteArray form, QRandomGenerator& random, QString& what) {
     static const char* const hugeNumbers[] = {"2147483647", "-2147483648", "2000000000",
                                               "1000000",    "-5",          "99999999999",
                                               "10000",      "-1",          "30000"};
+    if (form.isEmpty())
+        return form; // truncated to nothing: QRandomGenerator::bounded(0) would never return
     switch (random.bounded(5)) {
     case 0: {
         const qsizetype at = random.bounded(form.size());
