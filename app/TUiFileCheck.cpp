@@ -152,6 +152,18 @@ private:
         qint64 Rows = 0, Columns = 0;
         QHash<int, int> Taken; // a form layout's cells (row × 2 + column) and their lines
     };
+    /// A widget's rows, columns and items as a table widget's: its row and column counts as
+    /// properties and as header elements (QUiLoader takes the elements' count if there are any),
+    /// and its items: row, column, line. Whether a custom widget is a table is known only once
+    /// the custom widgets, written after the widgets, are read.
+    struct TTable {
+        QString Class;
+        int Line = 0;
+        qsizetype Depth = 0; // FOpen's size while the widget is the innermost open element
+        qint64 RowCount = 0, ColumnCount = 0, Rows = 0, Columns = 0;
+        QList<std::tuple<int, int, int>> Items;
+        qint64 cells() const { return std::max(RowCount, Rows) * std::max(ColumnCount, Columns); }
+    };
     /// A count over its limit: reported once the whole count is known.
     struct TOverCount {
         QString What;
@@ -179,7 +191,8 @@ private:
     void checkList(const QXmlStreamAttributes& attributes, const QString& name, qint64* extent);
     void checkNumber(const QString& element, const QString& text);
     void checkTable();
-    void checkTableItems();
+    void checkTableItems(const TTable& table);
+    void checkCustomTables();
     void fileReferencesInText(const QString& text, bool styleSheet);
     void addReference(const QString& path, const QString& what, bool fromFormFolder);
     void checkExtends();
@@ -218,15 +231,14 @@ private:
     qsizetype FProperty = -1;
     QString FPropertyName;  // the open <property>'s name, whoever has it
     QString FAttributeName; // the open <attribute>'s name
-    /// The open table widget: its row and column counts as properties and as header elements
-    /// (QUiLoader takes the elements' count if there are any), and its items: row, column, line.
-    struct TTable {
-        qint64 RowCount = 0, ColumnCount = 0, Rows = 0, Columns = 0;
-        QList<std::tuple<int, int, int>> Items;
-        qint64 cells() const { return std::max(RowCount, Rows) * std::max(ColumnCount, Columns); }
-    };
-    TTable FTable;
-    qsizetype FTableDepth = 0; // depth of the open QTableWidget, or 0
+    /// The open widget's table, if the current element is its child.
+    TTable* openTable() {
+        return !FTables.isEmpty() && FTables.last().Depth == FOpen.size() ? &FTables.last()
+                                                                          : nullptr;
+    }
+    QList<TTable> FTables;       // one for each open widget
+    QList<TTable> FCustomTables; // other widgets with rows, columns or items: custom ones may
+                                 // be tables
     // The open <customwidget> and <connection>.
     TCustomWidget FCustom;
     TConnection FConnection;
@@ -292,6 +304,8 @@ void TUiFileCheck::TReader::run() {
                  .arg(line()));
     if (!failed())
         checkExtends();
+    if (!failed())
+        checkCustomTables();
     if (!failed())
         checkConnections();
     FCheck.FError = FFailed;
@@ -388,9 +402,11 @@ void TUiFileCheck::TReader::startElement() {
     } else if (parent == QLatin1String("property") && FProperty >= 0 &&
                FCheck.FProperties[FProperty].Kind.isEmpty()) {
         FCheck.FProperties[FProperty].Kind = name;
-    } else if (name == QLatin1String("item") && FTableDepth > 0 && FOpen.size() == FTableDepth) {
-        FTable.Items.append({UiInt(attributes.value(QLatin1String("row"))),
-                             UiInt(attributes.value(QLatin1String("column"))), line()});
+    } else if (name == QLatin1String("item") && openTable() &&
+               attributes.hasAttribute(QLatin1String("row")) &&
+               attributes.hasAttribute(QLatin1String("column"))) {
+        openTable()->Items.append({UiInt(attributes.value(QLatin1String("row"))),
+                                   UiInt(attributes.value(QLatin1String("column"))), line()});
     } else if (name == QLatin1String("customwidget")) {
         FCustom = TCustomWidget{{}, {}, line()};
         int customWidgets = static_cast<int>(FCheck.FCustomWidgets.size()) + 1;
@@ -416,10 +432,11 @@ void TUiFileCheck::TReader::startObject(const QString& name,
         count(FWidgets, MaxWidgets, QStringLiteral("widgets"));
         if (FCheck.FRootLine == 0 && parentName(0) == QLatin1String("ui"))
             FCheck.FRootLine = line();
-        if (object.Class == QLatin1String("QTableWidget")) {
-            FTableDepth = FOpen.size() + 1;
-            FTable = TTable();
-        }
+        TTable table;
+        table.Class = object.Class;
+        table.Line = line();
+        table.Depth = FOpen.size() + 1;
+        FTables.append(table);
     }
     if (name == QLatin1String("action"))
         object.Class = QStringLiteral("QAction");
@@ -555,10 +572,14 @@ void TUiFileCheck::TReader::endElement() {
     if (IsObjectElement(name)) {
         FOwners.removeLast();
         FClasses.removeLast();
-        if (name == QLatin1String("widget") && FOpen.size() + 1 == FTableDepth) {
-            FTableCells += FTable.cells();
-            FTableDepth = 0;
-            checkTableItems();
+        if (name == QLatin1String("widget") && !FTables.isEmpty()) {
+            const TTable table = FTables.takeLast();
+            if (table.Class == QLatin1String("QTableWidget")) {
+                FTableCells += table.cells();
+                checkTableItems(table);
+            } else if (table.cells() > 0 || !table.Items.isEmpty()) {
+                FCustomTables.append(table);
+            }
         }
     }
     const QString parent = parentName(0);
@@ -575,13 +596,14 @@ void TUiFileCheck::TReader::endElement() {
         ((name == QLatin1String("string") || name == QLatin1String("cstring")) &&
          parent == QLatin1String("property")))
         checkNumber(name, text);
-    const bool inTable = FTableDepth > 0 && FOpen.size() == FTableDepth;
-    if (inTable && name == QLatin1String("row"))
-        ++FTable.Rows;
-    if (inTable && name == QLatin1String("column"))
-        ++FTable.Columns;
-    if (inTable && (name == QLatin1String("row") || name == QLatin1String("column")))
-        checkTable();
+    if (TTable* table = openTable()) {
+        if (name == QLatin1String("row"))
+            ++table->Rows;
+        if (name == QLatin1String("column"))
+            ++table->Columns;
+        if (name == QLatin1String("row") || name == QLatin1String("column"))
+            checkTable();
+    }
 
     if (name == QLatin1String("string")) {
         FTextCharacters += text.size();
@@ -683,20 +705,22 @@ void TUiFileCheck::TReader::checkNumber(const QString& element, const QString& t
                  .arg(high));
         return;
     }
-    if (FTableDepth > 0 && FProperty >= 0 && !part) {
+    // The property is the widget's own when the widget's table is one level up.
+    if (!FTables.isEmpty() && FTables.last().Depth + 1 == FOpen.size() && FProperty >= 0 && !part) {
+        TTable& table = FTables.last();
         if (propertyName == QLatin1String("rowCount"))
-            FTable.RowCount = std::max<qint64>(0, qint64(value));
+            table.RowCount = std::max<qint64>(0, qint64(value));
         if (propertyName == QLatin1String("columnCount"))
-            FTable.ColumnCount = std::max<qint64>(0, qint64(value));
+            table.ColumnCount = std::max<qint64>(0, qint64(value));
         checkTable();
     }
 }
 
-void TUiFileCheck::TReader::checkTableItems() {
+void TUiFileCheck::TReader::checkTableItems(const TTable& table) {
     // QUiLoader makes every item and leaks those the table does not take.
-    const qint64 rows = FTable.Rows > 0 ? FTable.Rows : FTable.RowCount;
-    const qint64 columns = FTable.Columns > 0 ? FTable.Columns : FTable.ColumnCount;
-    for (const auto& [row, column, at] : std::as_const(FTable.Items)) {
+    const qint64 rows = table.Rows > 0 ? table.Rows : table.RowCount;
+    const qint64 columns = table.Columns > 0 ? table.Columns : table.ColumnCount;
+    for (const auto& [row, column, at] : table.Items) {
         if (row < 0 || row >= rows || column < 0 || column >= columns) {
             fail(QStringLiteral("table item at row %1, column %2 (line %3) lies outside its "
                                 "table of %4 rows and %5 columns")
@@ -711,12 +735,55 @@ void TUiFileCheck::TReader::checkTableItems() {
 }
 
 void TUiFileCheck::TReader::checkTable() {
-    if (FTable.cells() + FTableCells > MaxTableCells)
+    // Only a QTableWidget is known to be a table while it is read.
+    if (FTables.isEmpty() || FTables.last().Class != QLatin1String("QTableWidget"))
+        return;
+    const qint64 cells = FTables.last().cells() + FTableCells;
+    if (cells > MaxTableCells)
         fail(QStringLiteral("table widgets of %1 cells by line %2 (rows × columns); at most %3 "
                             "in all")
-                 .arg(FTable.cells() + FTableCells)
+                 .arg(cells)
                  .arg(line())
                  .arg(MaxTableCells));
+}
+
+void TUiFileCheck::TReader::checkCustomTables() {
+    // QUiLoader makes a custom widget as the class it extends, and that one as the class it
+    // extends in turn: one that comes to QTableWidget is a table. The circles are refused.
+    QHash<QString, QStringList> extends;
+    for (const TCustomWidget& custom : std::as_const(FCheck.FCustomWidgets))
+        extends[custom.Class].append(custom.Extends);
+    const auto isTable = [&](const QString& cls) {
+        QSet<QString> seen{cls};
+        QStringList next{cls};
+        while (!next.isEmpty()) {
+            const QString at = next.takeLast();
+            if (at == QLatin1String("QTableWidget"))
+                return true;
+            for (const QString& base : extends.value(at))
+                if (!seen.contains(base)) {
+                    seen.insert(base);
+                    next.append(base);
+                }
+        }
+        return false;
+    };
+    for (const TTable& table : std::as_const(FCustomTables)) {
+        if (!isTable(table.Class))
+            continue;
+        FTableCells += table.cells();
+        if (FTableCells > MaxTableCells) {
+            fail(QStringLiteral("table widgets of %1 cells by line %2 (rows × columns); at most "
+                                "%3 in all")
+                     .arg(FTableCells)
+                     .arg(table.Line)
+                     .arg(MaxTableCells));
+            return;
+        }
+        checkTableItems(table);
+        if (failed())
+            return;
+    }
 }
 
 void TUiFileCheck::TReader::fileReferencesInText(const QString& text, bool styleSheet) {

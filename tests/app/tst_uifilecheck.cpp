@@ -324,6 +324,40 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
                   Property("columnCount", "<number>1</number>") +
                   "<item row=\"2\" column=\"0\"/>\n</widget>\n")
         << QString();
+    // QUiLoader makes a custom widget that extends a table widget a table widget, and a table
+    // in a table is one too.
+    const QByteArray bigTable = Property("rowCount", "<number>10000</number>") +
+                                Property("columnCount", "<number>10000</number>");
+    QTest::newRow("a custom table over the limit")
+        << UiForm("<widget class=\"BigTable\" name=\"t\">\n" + bigTable + "</widget>\n", "QWidget",
+                  CustomWidgets({{"BigTable", "Table"}, {"Table", "QTableWidget"}}))
+        << "table widgets of 100000000 cells by line 5 (rows × columns); at most 1000000 in all";
+    QTest::newRow("a custom widget of a table's size")
+        << UiForm("<widget class=\"Sheet\" name=\"t\">\n" + bigTable + "</widget>\n", "QWidget",
+                  CustomWidgets({{"Sheet", "QWidget"}}))
+        << QString();
+    QTest::newRow("a custom table's item outside the table")
+        << UiForm("<widget class=\"Table\" name=\"t\">\n" +
+                      Property("rowCount", "<number>1</number>") +
+                      Property("columnCount", "<number>1</number>") +
+                      "<item row=\"1\" column=\"0\"/>\n</widget>\n",
+                  "QWidget", CustomWidgets({{"Table", "QTableWidget"}}))
+        << "table item at row 1, column 0 (line 8) lies outside its table of 1 rows and 1 "
+           "columns";
+    QTest::newRow("a table in a table over the limit")
+        << UiForm("<widget class=\"QTableWidget\" name=\"t\">\n<widget class=\"QTableWidget\" "
+                  "name=\"u\"/>\n" +
+                  bigTable + "</widget>\n")
+        << "table widgets of 100000000 cells by line 8 (rows × columns); at most 1000000 in all";
+    QTest::newRow("a table's item outside after a table in it")
+        << UiForm(headedTable + "<widget class=\"QTableWidget\" name=\"u\"/>\n" +
+                  "<item row=\"0\" column=\"2\"/>\n</widget>\n")
+        << "table item at row 0, column 2 (line 10) lies outside its table of 1 rows and 2 "
+           "columns";
+    QTest::newRow("items of a list widget have no row")
+        << UiForm("<widget class=\"QListWidget\" name=\"l\">\n<item><property "
+                  "name=\"text\"><string>a</string></property></item>\n</widget>\n")
+        << QString();
     QTest::newRow("a connection's hint is no size")
         << UiForm("", "QWidget",
                   " <connections><connection><sender>Form</sender><signal>destroyed()</signal>"

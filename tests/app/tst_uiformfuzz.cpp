@@ -228,6 +228,11 @@ void TstUiFormFuzz::crashInputsAreRefused_data() {
     QTest::newRow("table of 2^31-1 rows") << UiForm(
         "<widget class=\"QTableWidget\" name=\"t\"><property name=\"rowCount\"><number>2147483647"
         "</number></property></widget>\n");
+    QTest::newRow("a custom table of 10^4 x 10^4, 3 s and 0.8 GiB")
+        << UiForm("<widget class=\"BigTable\" name=\"t\"><property name=\"rowCount\"><number>"
+                  "10000</number></property><property name=\"columnCount\"><number>10000"
+                  "</number></property></widget>\n",
+                  "QWidget", CustomWidgets({{"BigTable", "QTableWidget"}}));
     QTest::newRow("tree of 10^6 columns, a hang") << UiForm(
         "<widget class=\"QTreeWidget\" name=\"t\"><property name=\"columnCount\"><number>1000000"
         "</number></property></widget>\n");
