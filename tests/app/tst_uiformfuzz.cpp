@@ -1,7 +1,7 @@
 // Forms that crash QUiLoader, and seeded mutations of the test forms (truncated, bytes flipped,
-// elements duplicated or deleted, huge numbers put in), each run through the check and, when
-// accepted, through the loader and shown offscreen: never a crash, never more than a second of
-// work for one file, and one line for each file refused.
+// elements duplicated or deleted, huge numbers put in, numbers written as strings or doubles),
+// each run through the check and, when accepted, through the loader and shown offscreen: never a
+// crash, never more than a second of work for one file, and one line for each file refused.
 //
 //   VELMORA_FUZZ_SEED=N    the mutations' seed (default below; printed at the start)
 //   VELMORA_FUZZ_FILES=N   how many mutated files (default below)
@@ -65,7 +65,7 @@ QByteArray Mutate(QByteArray form, QRandomGenerator& random, QString& what) {
                                               "10000",      "-1",          "30000"};
     if (form.isEmpty())
         return form; // truncated to nothing: QRandomGenerator::bounded(0) would never return
-    switch (random.bounded(5)) {
+    switch (random.bounded(6)) {
     case 0: {
         const qsizetype at = random.bounded(form.size());
         what += QStringLiteral("truncated at byte %1; ").arg(at);
@@ -95,6 +95,24 @@ QByteArray Mutate(QByteArray form, QRandomGenerator& random, QString& what) {
         else
             text.remove(start, end - start);
         return text.toUtf8();
+    }
+    case 4: {
+        // QUiLoader converts a value of one kind to the property's type.
+        static const char* const kinds[] = {"string", "cstring", "double", "longlong", "uInt"};
+        static const QRegularExpression value(QStringLiteral("<number>([^<]*)</number>"));
+        QString text = QString::fromUtf8(form);
+        QList<QRegularExpressionMatch> values;
+        for (auto it = value.globalMatch(text); it.hasNext();)
+            values.append(it.next());
+        if (values.isEmpty())
+            return form;
+        const QRegularExpressionMatch m = values[random.bounded(values.size())];
+        const QLatin1String kind(kinds[random.bounded(static_cast<int>(std::size(kinds)))]);
+        what += QStringLiteral("number at %1 made a %2; ").arg(m.capturedStart()).arg(kind);
+        return text
+            .replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("<%1>%2</%1>").arg(kind, m.captured(1)))
+            .toUtf8();
     }
     default: {
         static const QRegularExpression number(QStringLiteral("-?\\d+"));
