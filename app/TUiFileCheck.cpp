@@ -36,6 +36,50 @@ const QSet<QString>& ValueProperties() {
     return names;
 }
 
+/// Properties whose strings are text for the user or names, never a number for Qt to convert.
+const QSet<QString>& TextProperties() {
+    static const QSet<QString> names{QStringLiteral("text"),
+                                     QStringLiteral("plainText"),
+                                     QStringLiteral("html"),
+                                     QStringLiteral("markdown"),
+                                     QStringLiteral("placeholderText"),
+                                     QStringLiteral("title"),
+                                     QStringLiteral("subTitle"),
+                                     QStringLiteral("windowTitle"),
+                                     QStringLiteral("windowIconText"),
+                                     QStringLiteral("windowFilePath"),
+                                     QStringLiteral("documentTitle"),
+                                     QStringLiteral("toolTip"),
+                                     QStringLiteral("statusTip"),
+                                     QStringLiteral("whatsThis"),
+                                     QStringLiteral("accessibleName"),
+                                     QStringLiteral("accessibleDescription"),
+                                     QStringLiteral("iconText"),
+                                     QStringLiteral("shortcut"),
+                                     QStringLiteral("inputMask"),
+                                     QStringLiteral("prefix"),
+                                     QStringLiteral("suffix"),
+                                     QStringLiteral("specialValueText"),
+                                     QStringLiteral("displayFormat"),
+                                     QStringLiteral("format"),
+                                     QStringLiteral("currentText"),
+                                     QStringLiteral("objectName"),
+                                     QStringLiteral("buddy"),
+                                     QStringLiteral("styleSheet")};
+    return names;
+}
+
+/// Elements whose text is a number: a property's value of a number kind, or a part of a size,
+/// rectangle, point or font.
+const QSet<QString>& NumberElements() {
+    static const QSet<QString> names{
+        QStringLiteral("number"),   QStringLiteral("double"),   QStringLiteral("float"),
+        QStringLiteral("longlong"), QStringLiteral("uInt"),     QStringLiteral("ulonglong"),
+        QStringLiteral("x"),        QStringLiteral("y"),        QStringLiteral("width"),
+        QStringLiteral("height"),   QStringLiteral("pointsize")};
+    return names;
+}
+
 /// The elements of a picture that name its file: a <pixmap>'s text, an <iconset>'s own text
 /// (the old form) and each of its states.
 const QSet<QString>& PictureElements() {
@@ -108,6 +152,18 @@ private:
         qint64 Rows = 0, Columns = 0;
         QHash<int, int> Taken; // a form layout's cells (row × 2 + column) and their lines
     };
+    /// A widget's rows, columns and items as a table widget's: its row and column counts as
+    /// properties and as header elements (QUiLoader takes the elements' count if there are any),
+    /// and its items: row, column, line. Whether a custom widget is a table is known only once
+    /// the custom widgets, written after the widgets, are read.
+    struct TTable {
+        QString Class;
+        int Line = 0;
+        qsizetype Depth = 0; // FOpen's size while the widget is the innermost open element
+        qint64 RowCount = 0, ColumnCount = 0, Rows = 0, Columns = 0;
+        QList<std::tuple<int, int, int>> Items;
+        qint64 cells() const { return std::max(RowCount, Rows) * std::max(ColumnCount, Columns); }
+    };
     /// A count over its limit: reported once the whole count is known.
     struct TOverCount {
         QString What;
@@ -135,7 +191,8 @@ private:
     void checkList(const QXmlStreamAttributes& attributes, const QString& name, qint64* extent);
     void checkNumber(const QString& element, const QString& text);
     void checkTable();
-    void checkTableItems();
+    void checkTableItems(const TTable& table);
+    void checkCustomTables();
     void fileReferencesInText(const QString& text, bool styleSheet);
     void addReference(const QString& path, const QString& what, bool fromFormFolder);
     void checkExtends();
@@ -174,15 +231,14 @@ private:
     qsizetype FProperty = -1;
     QString FPropertyName;  // the open <property>'s name, whoever has it
     QString FAttributeName; // the open <attribute>'s name
-    /// The open table widget: its row and column counts as properties and as header elements
-    /// (QUiLoader takes the elements' count if there are any), and its items: row, column, line.
-    struct TTable {
-        qint64 RowCount = 0, ColumnCount = 0, Rows = 0, Columns = 0;
-        QList<std::tuple<int, int, int>> Items;
-        qint64 cells() const { return std::max(RowCount, Rows) * std::max(ColumnCount, Columns); }
-    };
-    TTable FTable;
-    qsizetype FTableDepth = 0; // depth of the open QTableWidget, or 0
+    /// The open widget's table, if the current element is its child.
+    TTable* openTable() {
+        return !FTables.isEmpty() && FTables.last().Depth == FOpen.size() ? &FTables.last()
+                                                                          : nullptr;
+    }
+    QList<TTable> FTables;       // one for each open widget
+    QList<TTable> FCustomTables; // other widgets with rows, columns or items: custom ones may
+                                 // be tables
     // The open <customwidget> and <connection>.
     TCustomWidget FCustom;
     TConnection FConnection;
@@ -248,6 +304,8 @@ void TUiFileCheck::TReader::run() {
                  .arg(line()));
     if (!failed())
         checkExtends();
+    if (!failed())
+        checkCustomTables();
     if (!failed())
         checkConnections();
     FCheck.FError = FFailed;
@@ -344,9 +402,11 @@ void TUiFileCheck::TReader::startElement() {
     } else if (parent == QLatin1String("property") && FProperty >= 0 &&
                FCheck.FProperties[FProperty].Kind.isEmpty()) {
         FCheck.FProperties[FProperty].Kind = name;
-    } else if (name == QLatin1String("item") && FTableDepth > 0 && FOpen.size() == FTableDepth) {
-        FTable.Items.append({UiInt(attributes.value(QLatin1String("row"))),
-                             UiInt(attributes.value(QLatin1String("column"))), line()});
+    } else if (name == QLatin1String("item") && openTable() &&
+               attributes.hasAttribute(QLatin1String("row")) &&
+               attributes.hasAttribute(QLatin1String("column"))) {
+        openTable()->Items.append({UiInt(attributes.value(QLatin1String("row"))),
+                                   UiInt(attributes.value(QLatin1String("column"))), line()});
     } else if (name == QLatin1String("customwidget")) {
         FCustom = TCustomWidget{{}, {}, line()};
         int customWidgets = static_cast<int>(FCheck.FCustomWidgets.size()) + 1;
@@ -372,10 +432,11 @@ void TUiFileCheck::TReader::startObject(const QString& name,
         count(FWidgets, MaxWidgets, QStringLiteral("widgets"));
         if (FCheck.FRootLine == 0 && parentName(0) == QLatin1String("ui"))
             FCheck.FRootLine = line();
-        if (object.Class == QLatin1String("QTableWidget")) {
-            FTableDepth = FOpen.size() + 1;
-            FTable = TTable();
-        }
+        TTable table;
+        table.Class = object.Class;
+        table.Line = line();
+        table.Depth = FOpen.size() + 1;
+        FTables.append(table);
     }
     if (name == QLatin1String("action"))
         object.Class = QStringLiteral("QAction");
@@ -511,10 +572,14 @@ void TUiFileCheck::TReader::endElement() {
     if (IsObjectElement(name)) {
         FOwners.removeLast();
         FClasses.removeLast();
-        if (name == QLatin1String("widget") && FOpen.size() + 1 == FTableDepth) {
-            FTableCells += FTable.cells();
-            FTableDepth = 0;
-            checkTableItems();
+        if (name == QLatin1String("widget") && !FTables.isEmpty()) {
+            const TTable table = FTables.takeLast();
+            if (table.Class == QLatin1String("QTableWidget")) {
+                FTableCells += table.cells();
+                checkTableItems(table);
+            } else if (table.cells() > 0 || !table.Items.isEmpty()) {
+                FCustomTables.append(table);
+            }
         }
     }
     const QString parent = parentName(0);
@@ -527,18 +592,18 @@ void TUiFileCheck::TReader::endElement() {
                FCheck.FProperties[FProperty].Kind == name) {
         FCheck.FProperties[FProperty].Text = text;
     }
-    if (name == QLatin1String("number") || name == QLatin1String("x") ||
-        name == QLatin1String("y") || name == QLatin1String("width") ||
-        name == QLatin1String("height") || name == QLatin1String("pointsize"))
+    if (NumberElements().contains(name) ||
+        ((name == QLatin1String("string") || name == QLatin1String("cstring")) &&
+         parent == QLatin1String("property")))
         checkNumber(name, text);
-    const bool inTable = FTableDepth > 0 && FOpen.size() == FTableDepth;
-    if (inTable && name == QLatin1String("row"))
-        ++FTable.Rows;
-    if (inTable && name == QLatin1String("column"))
-        ++FTable.Columns;
-    if (FTableDepth > 0 && (name == QLatin1String("row") || name == QLatin1String("column") ||
-                            name == QLatin1String("number")))
-        checkTable();
+    if (TTable* table = openTable()) {
+        if (name == QLatin1String("row"))
+            ++table->Rows;
+        if (name == QLatin1String("column"))
+            ++table->Columns;
+        if (name == QLatin1String("row") || name == QLatin1String("column"))
+            checkTable();
+    }
 
     if (name == QLatin1String("string")) {
         FTextCharacters += text.size();
@@ -590,8 +655,38 @@ void TUiFileCheck::TReader::checkNumber(const QString& element, const QString& t
     const QString propertyName = FProperty >= 0
                                      ? FCheck.FProperties[FProperty].Name
                                      : (attribute ? FAttributeName : QStringLiteral("sizeHint"));
-    const int value = UiInt(text);
-    if (element == QLatin1String("number") && ValueProperties().contains(propertyName))
+    // QUiLoader reads a <number> and the parts of a <size>, <rect> or <point> as an int (0 when
+    // that fails), the rest in their own types, and converts each value to the property's type:
+    // a string or a double is as large a size as a number.
+    const bool part = element == QLatin1String("x") || element == QLatin1String("y") ||
+                      element == QLatin1String("width") || element == QLatin1String("height") ||
+                      element == QLatin1String("pointsize");
+    const bool string = element == QLatin1String("string") || element == QLatin1String("cstring");
+    const QString parent = parentName(0);
+    const bool floating = parent == QLatin1String("sizef") || parent == QLatin1String("rectf") ||
+                          parent == QLatin1String("pointf");
+    double value = 0;
+    QString shown;
+    if (element == QLatin1String("number") || (part && !floating)) {
+        value = UiInt(text);
+        shown = QString::number(UiInt(text));
+    } else {
+        bool ok = false;
+        value = element == QLatin1String("longlong") ? double(text.trimmed().toLongLong(&ok))
+                : element == QLatin1String("uInt") || element == QLatin1String("ulonglong")
+                    ? double(text.trimmed().toULongLong(&ok))
+                    : text.trimmed().toDouble(&ok);
+        if (!ok) {
+            if (string)
+                return; // text, converted to no number
+            value = 0;
+        }
+        shown = text.trimmed();
+    }
+    if (string && (FProperty < 0 || !FCheck.FProperties[FProperty].Stdset ||
+                   TextProperties().contains(propertyName)))
+        return;
+    if (!part && ValueProperties().contains(propertyName))
         return;
     if (propertyName == QLatin1String("maximumSize"))
         return; // only ever makes a widget smaller; Designer writes 16777215 for "no maximum"
@@ -600,31 +695,32 @@ void TUiFileCheck::TReader::checkNumber(const QString& element, const QString& t
         low = 1;
         high = MaxFontPointSize;
     }
-    if (value < low || value > high) {
-        const QString what = element == QLatin1String("number")
-                                 ? propertyName
-                                 : QStringLiteral("%1 %2").arg(propertyName, element);
+    if (!(value >= low && value <= high)) {
+        const QString what =
+            part ? QStringLiteral("%1 %2").arg(propertyName, element) : propertyName;
         fail(QStringLiteral("%1 %2 at line %3; such numbers run from %4 to %5")
-                 .arg(what)
-                 .arg(value)
+                 .arg(what, shown)
                  .arg(line())
                  .arg(low)
                  .arg(high));
         return;
     }
-    if (FTableDepth > 0 && FProperty >= 0) {
+    // The property is the widget's own when the widget's table is one level up.
+    if (!FTables.isEmpty() && FTables.last().Depth + 1 == FOpen.size() && FProperty >= 0 && !part) {
+        TTable& table = FTables.last();
         if (propertyName == QLatin1String("rowCount"))
-            FTable.RowCount = std::max(0, value);
+            table.RowCount = std::max<qint64>(0, qint64(value));
         if (propertyName == QLatin1String("columnCount"))
-            FTable.ColumnCount = std::max(0, value);
+            table.ColumnCount = std::max<qint64>(0, qint64(value));
+        checkTable();
     }
 }
 
-void TUiFileCheck::TReader::checkTableItems() {
+void TUiFileCheck::TReader::checkTableItems(const TTable& table) {
     // QUiLoader makes every item and leaks those the table does not take.
-    const qint64 rows = FTable.Rows > 0 ? FTable.Rows : FTable.RowCount;
-    const qint64 columns = FTable.Columns > 0 ? FTable.Columns : FTable.ColumnCount;
-    for (const auto& [row, column, at] : std::as_const(FTable.Items)) {
+    const qint64 rows = table.Rows > 0 ? table.Rows : table.RowCount;
+    const qint64 columns = table.Columns > 0 ? table.Columns : table.ColumnCount;
+    for (const auto& [row, column, at] : table.Items) {
         if (row < 0 || row >= rows || column < 0 || column >= columns) {
             fail(QStringLiteral("table item at row %1, column %2 (line %3) lies outside its "
                                 "table of %4 rows and %5 columns")
@@ -639,12 +735,55 @@ void TUiFileCheck::TReader::checkTableItems() {
 }
 
 void TUiFileCheck::TReader::checkTable() {
-    if (FTable.cells() + FTableCells > MaxTableCells)
+    // Only a QTableWidget is known to be a table while it is read.
+    if (FTables.isEmpty() || FTables.last().Class != QLatin1String("QTableWidget"))
+        return;
+    const qint64 cells = FTables.last().cells() + FTableCells;
+    if (cells > MaxTableCells)
         fail(QStringLiteral("table widgets of %1 cells by line %2 (rows × columns); at most %3 "
                             "in all")
-                 .arg(FTable.cells() + FTableCells)
+                 .arg(cells)
                  .arg(line())
                  .arg(MaxTableCells));
+}
+
+void TUiFileCheck::TReader::checkCustomTables() {
+    // QUiLoader makes a custom widget as the class it extends, and that one as the class it
+    // extends in turn: one that comes to QTableWidget is a table. The circles are refused.
+    QHash<QString, QStringList> extends;
+    for (const TCustomWidget& custom : std::as_const(FCheck.FCustomWidgets))
+        extends[custom.Class].append(custom.Extends);
+    const auto isTable = [&](const QString& cls) {
+        QSet<QString> seen{cls};
+        QStringList next{cls};
+        while (!next.isEmpty()) {
+            const QString at = next.takeLast();
+            if (at == QLatin1String("QTableWidget"))
+                return true;
+            for (const QString& base : extends.value(at))
+                if (!seen.contains(base)) {
+                    seen.insert(base);
+                    next.append(base);
+                }
+        }
+        return false;
+    };
+    for (const TTable& table : std::as_const(FCustomTables)) {
+        if (!isTable(table.Class))
+            continue;
+        FTableCells += table.cells();
+        if (FTableCells > MaxTableCells) {
+            fail(QStringLiteral("table widgets of %1 cells by line %2 (rows × columns); at most "
+                                "%3 in all")
+                     .arg(FTableCells)
+                     .arg(table.Line)
+                     .arg(MaxTableCells));
+            return;
+        }
+        checkTableItems(table);
+        if (failed())
+            return;
+    }
 }
 
 void TUiFileCheck::TReader::fileReferencesInText(const QString& text, bool styleSheet) {

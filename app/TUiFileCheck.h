@@ -48,7 +48,9 @@ public:
     /// Most <customwidget> declarations.
     static constexpr int MaxCustomWidgets = 500;
     /// Numbers in properties and attributes run from -MaxNumber to MaxNumber, save those that
-    /// are values rather than sizes or counts (minimum, maximum, value, maximumSize, ...):
+    /// are values rather than sizes or counts (minimum, maximum, value, maximumSize, ...),
+    /// whatever their kind: QUiLoader converts a <string>, <double>, <longlong> or <uInt> to
+    /// the property's int as it does a <number> (strings of text properties are text).
     /// Qt adds sizes, margins and spacings of every widget in plain ints, and many of them cost
     /// time or memory in proportion: a label's margin or minimum size of 10⁶, a splitter's handle
     /// or a tree's column count of 10⁶ crash or hang QUiLoader. Sizes that make the form itself

@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 QByteArray Property(const QByteArray& name, const QByteArray& value) {
@@ -250,6 +252,42 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
     QTest::newRow("margin 2e9")
         << LabelWith(Property("margin", "<number>2000000000</number>"))
         << "margin 2000000000 at line 6; such numbers run from -10000 to 10000";
+    // QUiLoader converts a value of any kind to the property's type: a string, a double or a
+    // 64-bit number is as large a size as a <number>.
+    const QList<std::tuple<const char*, QByteArray, QString>> kinds{
+        {"handle width as a string", "<string>2147483647</string>", "2147483647"},
+        {"handle width as a byte string", "<cstring>2147483647</cstring>", "2147483647"},
+        {"handle width as a double", "<double>1e8</double>", "1e8"},
+        {"handle width as a float", "<float>-20000.5</float>", "-20000.5"},
+        {"handle width as a long long", "<longlong>4294967296</longlong>", "4294967296"},
+        {"handle width as an unsigned int", "<uInt>4294967295</uInt>", "4294967295"},
+        {"handle width as an unsigned long long", "<ulonglong>99999999999</ulonglong>",
+         "99999999999"},
+        {"handle width as a string that is no number", "<string>wide</string>", ""},
+        {"handle width as a string at the limit", "<string> 10000 </string>", ""},
+        {"handle width as a double at the limit", "<double>-10000.0</double>", ""}};
+    for (const auto& [row, value, shown] : kinds)
+        QTest::newRow(row) << UiForm("<widget class=\"QSplitter\" name=\"s\">\n" +
+                                     Property("handleWidth", value) + "</widget>\n")
+                           << (shown.isEmpty()
+                                   ? QString()
+                                   : "handleWidth " + shown +
+                                         " at line 6; such numbers run from -10000 to 10000");
+    QTest::newRow("minimum size in floating point")
+        << LabelWith(
+               Property("minimumSize", "<sizef><width>1</width><height>1000000.5</height></sizef>"))
+        << "minimumSize height 1000000.5 at line 6; such numbers run from -10000 to 10000";
+    QTest::newRow("a number as a label's text")
+        << LabelWith(Property("text", "<string>2147483647</string>")) << QString();
+    QTest::newRow("a number as a property of the form's own")
+        << UiForm("<property name=\"serial\" stdset=\"0\"><string>2147483647</string>"
+                  "</property>\n")
+        << QString();
+    QTest::newRow("a table's counts as a double and a string over the limit")
+        << UiForm("<widget class=\"QTableWidget\" name=\"t\">\n" +
+                  Property("rowCount", "<double>10000</double>") +
+                  Property("columnCount", "<string>10000</string>") + "</widget>\n")
+        << "table widgets of 100000000 cells by line 7 (rows × columns); at most 1000000 in all";
     QTest::newRow("no maximum size")
         << LabelWith(Size("maximumSize", "16777215", "16777215")) << QString();
     QTest::newRow("values of any size")
@@ -285,6 +323,40 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
                   Property("rowCount", "<number>3</number>") +
                   Property("columnCount", "<number>1</number>") +
                   "<item row=\"2\" column=\"0\"/>\n</widget>\n")
+        << QString();
+    // QUiLoader makes a custom widget that extends a table widget a table widget, and a table
+    // in a table is one too.
+    const QByteArray bigTable = Property("rowCount", "<number>10000</number>") +
+                                Property("columnCount", "<number>10000</number>");
+    QTest::newRow("a custom table over the limit")
+        << UiForm("<widget class=\"BigTable\" name=\"t\">\n" + bigTable + "</widget>\n", "QWidget",
+                  CustomWidgets({{"BigTable", "Table"}, {"Table", "QTableWidget"}}))
+        << "table widgets of 100000000 cells by line 5 (rows × columns); at most 1000000 in all";
+    QTest::newRow("a custom widget of a table's size")
+        << UiForm("<widget class=\"Sheet\" name=\"t\">\n" + bigTable + "</widget>\n", "QWidget",
+                  CustomWidgets({{"Sheet", "QWidget"}}))
+        << QString();
+    QTest::newRow("a custom table's item outside the table")
+        << UiForm("<widget class=\"Table\" name=\"t\">\n" +
+                      Property("rowCount", "<number>1</number>") +
+                      Property("columnCount", "<number>1</number>") +
+                      "<item row=\"1\" column=\"0\"/>\n</widget>\n",
+                  "QWidget", CustomWidgets({{"Table", "QTableWidget"}}))
+        << "table item at row 1, column 0 (line 8) lies outside its table of 1 rows and 1 "
+           "columns";
+    QTest::newRow("a table in a table over the limit")
+        << UiForm("<widget class=\"QTableWidget\" name=\"t\">\n<widget class=\"QTableWidget\" "
+                  "name=\"u\"/>\n" +
+                  bigTable + "</widget>\n")
+        << "table widgets of 100000000 cells by line 8 (rows × columns); at most 1000000 in all";
+    QTest::newRow("a table's item outside after a table in it")
+        << UiForm(headedTable + "<widget class=\"QTableWidget\" name=\"u\"/>\n" +
+                  "<item row=\"0\" column=\"2\"/>\n</widget>\n")
+        << "table item at row 0, column 2 (line 10) lies outside its table of 1 rows and 2 "
+           "columns";
+    QTest::newRow("items of a list widget have no row")
+        << UiForm("<widget class=\"QListWidget\" name=\"l\">\n<item><property "
+                  "name=\"text\"><string>a</string></property></item>\n</widget>\n")
         << QString();
     QTest::newRow("a connection's hint is no size")
         << UiForm("", "QWidget",

@@ -1,7 +1,7 @@
 // Forms that crash QUiLoader, and seeded mutations of the test forms (truncated, bytes flipped,
-// elements duplicated or deleted, huge numbers put in), each run through the check and, when
-// accepted, through the loader and shown offscreen: never a crash, never more than a second of
-// work for one file, and one line for each file refused.
+// elements duplicated or deleted, huge numbers put in, numbers written as strings or doubles),
+// each run through the check and, when accepted, through the loader and shown offscreen: never a
+// crash, never more than a second of work for one file, and one line for each file refused.
 //
 //   VELMORA_FUZZ_SEED=N    the mutations' seed (default below; printed at the start)
 //   VELMORA_FUZZ_FILES=N   how many mutated files (default below)
@@ -63,7 +63,9 @@ QByteArray Mutate(QByteArray form, QRandomGenerator& random, QString& what) {
     static const char* const hugeNumbers[] = {"2147483647", "-2147483648", "2000000000",
                                               "1000000",    "-5",          "99999999999",
                                               "10000",      "-1",          "30000"};
-    switch (random.bounded(5)) {
+    if (form.isEmpty())
+        return form; // truncated to nothing: QRandomGenerator::bounded(0) would never return
+    switch (random.bounded(6)) {
     case 0: {
         const qsizetype at = random.bounded(form.size());
         what += QStringLiteral("truncated at byte %1; ").arg(at);
@@ -93,6 +95,24 @@ QByteArray Mutate(QByteArray form, QRandomGenerator& random, QString& what) {
         else
             text.remove(start, end - start);
         return text.toUtf8();
+    }
+    case 4: {
+        // QUiLoader converts a value of one kind to the property's type.
+        static const char* const kinds[] = {"string", "cstring", "double", "longlong", "uInt"};
+        static const QRegularExpression value(QStringLiteral("<number>([^<]*)</number>"));
+        QString text = QString::fromUtf8(form);
+        QList<QRegularExpressionMatch> values;
+        for (auto it = value.globalMatch(text); it.hasNext();)
+            values.append(it.next());
+        if (values.isEmpty())
+            return form;
+        const QRegularExpressionMatch m = values[random.bounded(values.size())];
+        const QLatin1String kind(kinds[random.bounded(static_cast<int>(std::size(kinds)))]);
+        what += QStringLiteral("number at %1 made a %2; ").arg(m.capturedStart()).arg(kind);
+        return text
+            .replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("<%1>%2</%1>").arg(kind, m.captured(1)))
+            .toUtf8();
     }
     default: {
         static const QRegularExpression number(QStringLiteral("-?\\d+"));
@@ -226,6 +246,11 @@ void TstUiFormFuzz::crashInputsAreRefused_data() {
     QTest::newRow("table of 2^31-1 rows") << UiForm(
         "<widget class=\"QTableWidget\" name=\"t\"><property name=\"rowCount\"><number>2147483647"
         "</number></property></widget>\n");
+    QTest::newRow("a custom table of 10^4 x 10^4, 3 s and 0.8 GiB")
+        << UiForm("<widget class=\"BigTable\" name=\"t\"><property name=\"rowCount\"><number>"
+                  "10000</number></property><property name=\"columnCount\"><number>10000"
+                  "</number></property></widget>\n",
+                  "QWidget", CustomWidgets({{"BigTable", "QTableWidget"}}));
     QTest::newRow("tree of 10^6 columns, a hang") << UiForm(
         "<widget class=\"QTreeWidget\" name=\"t\"><property name=\"columnCount\"><number>1000000"
         "</number></property></widget>\n");
@@ -233,6 +258,16 @@ void TstUiFormFuzz::crashInputsAreRefused_data() {
         "<widget class=\"QSplitter\" name=\"s\"><property name=\"handleWidth\"><number>1000000"
         "</number></property><widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" "
         "name=\"b\"/></widget>\n");
+    QTest::newRow("splitter handle 2^31-1 wide as a string, a hang") << UiForm(
+        "<widget class=\"QSplitter\" name=\"s\"><property name=\"handleWidth\"><string>2147483647"
+        "</string></property><widget class=\"QLabel\" name=\"a\"/><widget class=\"QLabel\" "
+        "name=\"b\"/></widget>\n");
+    QTest::newRow("minimum width 2^31-1 as a string, 3 s")
+        << label("<property name=\"minimumWidth\"><string>2147483647</string></property>"
+                 "<property name=\"text\"><string>x</string></property>");
+    QTest::newRow("minimum height 10^8 as a double, a hang")
+        << label("<property name=\"minimumHeight\"><double>100000000</double></property>"
+                 "<property name=\"text\"><string>x</string></property>");
     QTest::newRow("calendar's first day 2^31-1") << UiForm(
         "<widget class=\"QCalendarWidget\" name=\"c\"><property name=\"firstDayOfWeek\"><number>"
         "2147483647</number></property></widget>\n");
