@@ -35,6 +35,8 @@ _end_program() {
     fi
 }
 trap '_end_program; rm -rf "$runtime"' EXIT
+# A command that fails under `set -e` says which, with what the program wrote (it may have ended).
+trap 'fail "line $LINENO: \"$BASH_COMMAND\" failed"' ERR
 
 need_tools() {
     local tool

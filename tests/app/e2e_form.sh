@@ -43,7 +43,9 @@ xdotool mousemove --window "$window" 64 20 click 1
 xdotool mousemove 1020 760
 settle fallen $still $enough
 # The background: the colour most pixels of the fallen window share.
-background=$(convert "$shots/fallen.png" -format %c histogram:info:- | sort -rn | head -n 1 |
+# (Read to the end: a reader that stops early would break the pipe, a failure under pipefail.)
+background=$(convert "$shots/fallen.png" -format %c histogram:info:- |
+    awk '$1 + 0 > most { most = $1 + 0; line = $0 } END { print line }' |
     sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p')
 # A widget on the floor: the middle of the first run of 30 pixels not of the background, 8 px
 # above the bottom edge.
