@@ -4,7 +4,11 @@
 
 #include <velmora/Gravity.h>
 
-#include <QtTest>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
 
 class CheckSettingsDialog : public QObject {
     Q_OBJECT
