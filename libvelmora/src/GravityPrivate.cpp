@@ -1,5 +1,6 @@
 #include "GravityPrivate.h"
 
+#include "ItselfAndInside.h"
 #include "TCachedProxyWidget.h"
 #include "TFocusChain.h"
 #include "TGrabGesture.h"
@@ -78,8 +79,7 @@ void GravityPrivate::setTime(TTimerFactory timers, const TReferenceClock& clock)
 }
 
 double GravityPrivate::now() const {
-    return static_cast<double>(m_clock->GetCounter()) /
-           static_cast<double>(m_clock->GetFrequency());
+    return m_clock->GetSeconds();
 }
 
 // --- What falls ---------------------------------------------------------------------------
@@ -433,16 +433,22 @@ void GravityPrivate::beginFlight() {
 void GravityPrivate::flightTick() {
     if (m_state != Gravity::Returning)
         return;
-    std::vector<TFlightHome::THome> homes;
+    // The flight's widgets are the loose ones in order (a widget deleted meanwhile leaves both),
+    // so each one's match is looked for from just after the last: a tick passes each widget once.
+    m_homes.clear();
+    std::size_t next = 0;
     for (const TControl* c : m_flight.Controls()) {
-        for (const auto& loose : m_loose) {
-            if (loose->control() == c) {
-                const QRect home = loose->home();
-                homes.push_back({static_cast<double>(home.x()), static_cast<double>(home.y())});
+        for (std::size_t k = 0; k < m_loose.size(); ++k) {
+            const std::size_t i = (next + k) % m_loose.size();
+            if (m_loose[i]->control() == c) {
+                const QRect home = m_loose[i]->home();
+                m_homes.push_back({static_cast<double>(home.x()), static_cast<double>(home.y())});
+                next = i + 1;
+                break;
             }
         }
     }
-    const bool over = m_flight.Step(now(), homes);
+    const bool over = m_flight.Step(now(), m_homes);
     updateDisplaced(true);
     if (over)
         finishReturn();
@@ -576,10 +582,7 @@ bool GravityPrivate::pressDefaultButton(const QKeyEvent& event) const {
         QWidget* w = loose->widget();
         if (!w)
             continue;
-        QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
-        if (auto* itself = qobject_cast<QPushButton*>(w))
-            buttons.prepend(itself);
-        for (QPushButton* b : buttons) {
+        for (QPushButton* b : ItselfAndInside<QPushButton>(*w)) {
             if (b->isDefault() && b->isVisible()) {
                 if (b->isEnabled())
                     b->click();

@@ -148,6 +148,7 @@ private:
     std::unique_ptr<TGrabGesture> m_gesture;
     TFlightHome m_flight;
     std::unique_ptr<TTimer> m_flightTimer; // made at the first flight, kept for the next
+    std::vector<TFlightHome::THome> m_homes; // the flight's, each tick: kept, not reallocated
 };
 
 } // namespace Velmora

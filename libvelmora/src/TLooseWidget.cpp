@@ -1,5 +1,6 @@
 #include "TLooseWidget.h"
 
+#include "ItselfAndInside.h"
 #include "TCachedProxyWidget.h"
 #include "TPlaceholder.h"
 #include "TPopupRaiser.h"
@@ -21,9 +22,8 @@ namespace {
 /// pointer passed over them again. Where the pointer really is over one, the window's next mouse
 /// move enters it again.
 void LeaveHover(QWidget& widget) {
-    QList<QWidget*> hovered = widget.findChildren<QWidget*>();
-    hovered.prepend(&widget);
-    for (QWidget* w : std::as_const(hovered)) {
+    const QList<QWidget*> hovered = ItselfAndInside<QWidget>(widget);
+    for (QWidget* w : hovered) {
         if (!w->testAttribute(Qt::WA_UnderMouse))
             continue;
         w->setAttribute(Qt::WA_UnderMouse, false);
@@ -50,14 +50,6 @@ QString AncestorStyleSheets(const QWidget& widget) {
             break;
     }
     return sheets.join(QLatin1Char('\n'));
-}
-
-/// `widget` and every widget inside it of type T.
-template <typename T> QList<T*> ItselfAndInside(QWidget& widget) {
-    QList<T*> found = widget.findChildren<T*>();
-    if (auto* itself = qobject_cast<T*>(&widget))
-        found.prepend(itself);
-    return found;
 }
 
 } // namespace

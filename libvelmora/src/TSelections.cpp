@@ -1,13 +1,12 @@
 #include "TSelections.h"
 
+#include "ItselfAndInside.h"
+
 #include <QLineEdit>
 
 TSelections::TSelections(const QWidgetList& widgets) {
     for (QWidget* widget : widgets) {
-        QList<QLineEdit*> edits = widget->findChildren<QLineEdit*>();
-        if (auto* itself = qobject_cast<QLineEdit*>(widget))
-            edits.prepend(itself);
-        for (QLineEdit* edit : edits) {
+        for (QLineEdit* edit : ItselfAndInside<QLineEdit>(*widget)) {
             if (!edit->hasSelectedText())
                 continue;
             const int start = edit->selectionStart();

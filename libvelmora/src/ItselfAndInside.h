@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+/// `widget` and every widget inside it of type T: the widget first, then its descendants in
+/// findChildren's order.
+template <typename T> QList<T*> ItselfAndInside(QWidget& widget) {
+    QList<T*> found = widget.findChildren<T*>();
+    if (auto* itself = qobject_cast<T*>(&widget))
+        found.prepend(itself);
+    return found;
+}
