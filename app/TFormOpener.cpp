@@ -1,6 +1,5 @@
 #include "TFormOpener.h"
 
-#include "TUiFileCheck.h"
 #include "TUiFormFile.h"
 #include "TUiFormLoader.h"
 
@@ -20,19 +19,17 @@ TFormOpener::TFormOpener(QString path) : FPath(std::move(path)) {
         FError = Told(FPath, file.error());
         return;
     }
-    const TUiFileCheck check(file.bytes());
-    if (!check.passed()) {
-        FError = Told(FPath, check.error());
-        return;
-    }
     FBytes = file.bytes();
+    FCheck.emplace(FBytes);
+    if (!FCheck->passed())
+        FError = Told(FPath, FCheck->error());
 }
 
 std::unique_ptr<QWidget> TFormOpener::load() {
     if (!ok())
         return nullptr;
     TUiFormLoader loader(FPath);
-    std::unique_ptr<QWidget> form = loader.load(FBytes);
+    std::unique_ptr<QWidget> form = loader.load(FBytes, *FCheck);
     FLeftOut = loader.leftOut();
     if (!form)
         FError = Told(FPath, loader.error());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "TUiFileCheck.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +37,7 @@ public:
 private:
     QString FPath;
     QByteArray FBytes;
+    std::optional<TUiFileCheck> FCheck; // of FBytes, made once, handed to the loader
     QString FError;
     QStringList FLeftOut;
 };

@@ -144,10 +144,14 @@ QString LoaderError(QString text) {
 TUiFormLoader::TUiFormLoader(QString fileName) : FFileName(std::move(fileName)) {}
 
 std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
+    const TUiFileCheck check(bytes);
+    return load(bytes, check);
+}
+
+std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiFileCheck& check) {
     FError.clear();
     FLeftOut.clear();
     FLines.clear();
-    const TUiFileCheck check(bytes);
     if (!check.passed()) {
         FError = check.error();
         return nullptr;

@@ -50,6 +50,8 @@ public:
     /// Checks `bytes` (the whole file, read once by the caller) and loads them: a new top-level
     /// widget, hidden, owned by the caller; null if the form was refused (see error()).
     std::unique_ptr<QWidget> load(const QByteArray& bytes);
+    /// Loads `bytes` as load() does, with `check` already made of these very bytes.
+    std::unique_ptr<QWidget> load(const QByteArray& bytes, const TUiFileCheck& check);
 
     /// Why the last load() was refused, one phrase without a final period; empty if it was not.
     QString error() const { return FError; }
