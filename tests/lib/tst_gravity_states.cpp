@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+using Velmora::TProxyControl;
+
 using Velmora::Gravity;
 
 namespace {

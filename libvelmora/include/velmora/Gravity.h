@@ -148,7 +148,7 @@ Q_SIGNALS:
 private:
     Q_DISABLE_COPY(Gravity)
     friend class GravityPrivate;
-    std::unique_ptr<GravityPrivate> d;
+    const std::unique_ptr<GravityPrivate> d;
 };
 
 /// The version of the library loaded at run time, as "major.minor.patch"; VELMORA_VERSION_STR is
