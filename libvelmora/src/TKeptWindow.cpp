@@ -40,6 +40,8 @@ TKeptWindow::~TKeptWindow() = default;
 
 void TKeptWindow::keepWorking(TStage& stage,
                               const std::vector<std::unique_ptr<TLooseWidget>>& loose) {
+    Q_ASSERT(m_container); // the widgets are taken out of it just now
+    Q_ASSERT(!m_enter);    // once
     QWidgetList widgets;
     for (const auto& l : loose)
         if (l->widget())

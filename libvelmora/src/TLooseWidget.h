@@ -36,8 +36,8 @@ class TProxyControl;
 ///
 /// Putting it back returns the widget to its parent and its place in the layout or splitter (or
 /// its geometry), with everything saved restored, and deletes the proxy and the placeholder.
-/// Stacking order, focus and selections, the focus chain and radio-button groups concern all
-/// loose widgets at once and are the owner's.
+/// Stacking order, focus, the focus chain and radio-button groups concern all loose widgets at
+/// once and are TKeptWindow's; selections are TSelections'.
 ///
 /// Widget, container and proxy are held by QPointer: the widget may be deleted while loose (then
 /// widget() is null), the container with everything in it. UI thread only.
