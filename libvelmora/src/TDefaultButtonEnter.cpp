@@ -37,7 +37,7 @@ TDefaultButtonEnter::~TDefaultButtonEnter() {
 }
 
 bool TDefaultButtonEnter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_dialog && event->type() == QEvent::KeyPress &&
+    if (event->type() == QEvent::KeyPress && watched == m_dialog &&
         pressDefaultButton(static_cast<const QKeyEvent&>(*event)))
         return true;
     return QObject::eventFilter(watched, event);

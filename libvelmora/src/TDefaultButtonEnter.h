@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QWidgetList>
 
-class QDialog;
 class QKeyEvent;
 
 namespace Velmora {
@@ -31,7 +30,9 @@ private:
     /// Clicks the default button for `event`; whether the key was one.
     bool pressDefaultButton(const QKeyEvent& event) const;
 
-    QPointer<QDialog> m_dialog;
+    // The container's nearest dialog. Held as a widget: it is asked about while it is destroyed,
+    // when it is a QDialog no longer.
+    QPointer<QWidget> m_dialog;
     QList<QPointer<QWidget>> m_loose;
 };
 
