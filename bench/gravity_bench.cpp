@@ -37,6 +37,9 @@
 
 #include <sys/resource.h>
 
+using Velmora::TCachedProxyWidget;
+using Velmora::TStage;
+
 namespace {
 
 double CpuSeconds() {

@@ -62,6 +62,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using Velmora::TCachedProxyWidget;
+using Velmora::TProxyControl;
+
 namespace {
 constexpr int kDefaultTicks = 300;
 constexpr int kDefaultWarmUpTicks = 30;

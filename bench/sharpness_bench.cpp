@@ -37,6 +37,9 @@
 #include <cstdio>
 #include <vector>
 
+using Velmora::TCachedProxyWidget;
+using Velmora::TProxyControl;
+
 namespace {
 struct TOptions {
     QList<double> ratios{1.0, 1.25, 1.5, 2.0};

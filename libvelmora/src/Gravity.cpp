@@ -3,16 +3,20 @@
 #include "GravityPrivate.h"
 
 #include <QWidget>
+#include <QtGlobal>
 
 namespace Velmora {
 
 Gravity::Gravity(QWidget* container)
-    : QObject(container), d(std::make_unique<GravityPrivate>(*this, *container)) {}
+    : QObject(container), d(std::make_unique<GravityPrivate>(*this, container)) {
+    if (!container)
+        qWarning("Velmora::Gravity::Gravity: no container given; this Gravity does nothing");
+}
 
 Gravity::~Gravity() = default;
 
 QWidget* Gravity::container() const {
-    return static_cast<QWidget*>(parent());
+    return d->container();
 }
 
 Gravity::State Gravity::state() const {

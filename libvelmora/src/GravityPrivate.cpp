@@ -2,8 +2,8 @@
 
 #include "ItselfAndInside.h"
 #include "TCachedProxyWidget.h"
-#include "TFocusChain.h"
 #include "TGrabGesture.h"
+#include "TKeptWindow.h"
 #include "TLooseWidget.h"
 #include "TObservedTimer.h"
 #include "TPlaceholder.h"
@@ -15,14 +15,9 @@
 #include "uFmxPhysicsDemo.h"
 #include "uResetLayout.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QDialog>
+#include <QDebug>
 #include <QEvent>
-#include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QSplitterHandle>
 
 #include <algorithm>
@@ -54,13 +49,27 @@ bool MayFall(const QWidget& widget, const QWidget& container) {
            widget.isVisibleTo(&container);
 }
 
+/// Emits `signal` with `value` now, or from the event loop if `queued`: the world's and the
+/// flight's timers are not to be answered from, since whoever answers may rebuild, delete or start
+/// anew.
+template <typename T>
+void Emit(Gravity& gravity, void (Gravity::*signal)(T), T value, bool queued) {
+    if (queued)
+        QMetaObject::invokeMethod(
+            &gravity, [&gravity, signal, value] { emit(gravity.*signal)(value); },
+            Qt::QueuedConnection);
+    else
+        emit(gravity.*signal)(value);
+}
+
 } // namespace
 
-GravityPrivate::GravityPrivate(Gravity& gravity, QWidget& container)
-    : q(gravity), m_container(&container), m_timers([] { return std::make_unique<TQtTimer>(); }),
+GravityPrivate::GravityPrivate(Gravity& gravity, QWidget* container)
+    : q(gravity), m_container(container), m_timers([] { return std::make_unique<TQtTimer>(); }),
       m_clock(&TSteadyClock::Instance()) {
     // Emitted before the container deletes its children: the last moment everything is whole.
-    connect(&container, &QObject::destroyed, this, [this] { containerDestroyed(); });
+    if (container)
+        connect(container, &QObject::destroyed, this, [this] { containerDestroyed(); });
 }
 
 GravityPrivate::~GravityPrivate() {
@@ -86,8 +95,17 @@ double GravityPrivate::now() const {
 
 void GravityPrivate::setWidgets(const QWidgetList& widgets) {
     m_chosen.clear();
-    for (QWidget* w : widgets)
-        m_chosen.append(w);
+    for (QWidget* w : widgets) {
+        if (isContainersChild(w))
+            m_chosen.append(w);
+        else
+            qWarning().nospace() << "Velmora::Gravity::setWidgets: " << w
+                                 << " is not a child of the container; ignored";
+    }
+}
+
+bool GravityPrivate::isContainersChild(const QWidget* widget) const {
+    return widget && m_container && (widget->parentWidget() == m_container || looseOf(widget));
 }
 
 QWidgetList GravityPrivate::widgetsToFall() const {
@@ -122,6 +140,11 @@ TLooseWidget* GravityPrivate::looseOf(const QWidget* widget) const {
 }
 
 void GravityPrivate::setBodySize(QWidget* widget, const QSizeF& size) {
+    if (!isContainersChild(widget)) {
+        qWarning().nospace() << "Velmora::Gravity::setBodySize: " << widget
+                             << " is not a child of the container; ignored";
+        return;
+    }
     m_bodySizes.erase(std::remove_if(m_bodySizes.begin(), m_bodySizes.end(),
                                      [widget](const auto& entry) {
                                          return !entry.first || entry.first == widget;
@@ -152,7 +175,9 @@ void GravityPrivate::start() {
         break;
     case Gravity::Returning:
         // From where they are on the way, turned as they are.
+        Q_ASSERT(m_flightTimer);
         m_flightTimer->SetEnabled(false);
+        applyBodySizes();
         buildWorld();
         m_demo->PlaceBodiesAtControls();
         break;
@@ -163,6 +188,7 @@ void GravityPrivate::start() {
 }
 
 void GravityPrivate::run() {
+    Q_ASSERT(m_demo);
     if (m_timeMode == Gravity::RunningTime)
         m_demo->RestartClock();
     m_demo->Start();
@@ -191,9 +217,7 @@ void GravityPrivate::deal() {
     rebuildFrozen([this] {
         if (m_demo)
             m_demo->Stop();
-        std::vector<TControl*> controls;
-        for (const auto& loose : m_loose)
-            controls.push_back(loose->control());
+        std::vector<TControl*> controls = this->controls();
         ShuffleControls(controls, static_cast<std::uint64_t>(m_clock->GetCounter()));
         LayOutInRows(controls, static_cast<float>(dealTop()),
                      static_cast<float>(m_container->width()));
@@ -207,8 +231,10 @@ void GravityPrivate::rebuildFrozen(const std::function<void()>& placeWidgets) {
         if (m_loose.empty())
             return;
     } else if (before == Gravity::Returning) {
+        Q_ASSERT(m_flightTimer);
         m_flightTimer->SetEnabled(false);
     }
+    applyBodySizes();
     placeWidgets();
     buildWorld();
     setState(Gravity::Frozen);
@@ -239,59 +265,24 @@ void GravityPrivate::putBack() {
         emit q.frozen();
 }
 
-void GravityPrivate::putBackAtOnce() {
-    if (m_state == Gravity::InPlace)
-        return;
-    returnAll();
-    setState(Gravity::InPlace);
-    emit q.putBackFinished();
-}
-
 // --- Taking the widgets out ---------------------------------------------------------------
 
 void GravityPrivate::loosen() {
     const QWidgetList falling = widgetsToFall();
     if (falling.isEmpty())
         return;
-    recordWindow();
     const TSelections selections(falling);
-    // Without a focus widget to leave behind, taking widgets out moves the focus nowhere.
-    if (m_focus)
-        m_focus->clearFocus();
+    m_keptWindow = std::make_unique<TKeptWindow>(*m_container, falling);
     m_stage = std::make_unique<TStage>(*m_container);
-    takeOutWidgets();
-    groupRadioButtons();
-    placeStageInFocusChain();
+    takeOutWidgets(falling);
+    m_keptWindow->keepWorking(*m_stage, m_loose);
     m_container->installEventFilter(this);
-    keyWindow()->installEventFilter(this);
-    if (m_grabEnabled && m_stage->view()) {
-        m_gesture = std::make_unique<TGrabGesture>(
-            *m_stage->view(), [this] { return m_demo.get(); },
-            [this](const QPoint& point) { return controlAt(point); });
-    }
-    // The focus stays where it was: in the scene now, if it was in a loose widget.
-    if (m_focus && m_stage->view()) {
-        m_stage->view()->setFocus(Qt::OtherFocusReason);
-        m_focus->setFocus(Qt::OtherFocusReason);
-    }
+    if (m_grabEnabled)
+        makeGesture();
     selections.restore();
 }
 
-void GravityPrivate::recordWindow() {
-    QWidget* window = m_container->window();
-    m_focusChain = std::make_unique<TFocusChain>(*window);
-    m_stacking.clear();
-    for (QWidget* w : ChildWidgets(*m_container))
-        m_stacking.append(w);
-    m_focus = nullptr;
-    if (QWidget* focus = window->focusWidget())
-        for (QWidget* w : widgetsToFall())
-            if (w == focus || w->isAncestorOf(focus))
-                m_focus = focus;
-}
-
-void GravityPrivate::takeOutWidgets() {
-    const QWidgetList falling = widgetsToFall();
+void GravityPrivate::takeOutWidgets(const QWidgetList& falling) {
     m_loose.resize(static_cast<std::size_t>(falling.size()));
     // Made in stacking order, so that the scene draws them as the container did; kept in body
     // order.
@@ -305,53 +296,24 @@ void GravityPrivate::takeOutWidgets() {
     }
 }
 
-void GravityPrivate::groupRadioButtons() {
-    // Radio buttons are exclusive among the buttons of one parent; loose, they have none. The
-    // container's own buttons are grouped, loose or not, unless they are grouped already.
-    QList<QAbstractButton*> buttons;
-    for (QObject* child : m_container->children())
-        if (auto* b = qobject_cast<QAbstractButton*>(child))
-            if (b->autoExclusive() && b->isCheckable() && b->group() == nullptr)
-                buttons.append(b);
-    for (const auto& loose : m_loose)
-        if (auto* b = qobject_cast<QAbstractButton*>(loose->widget()))
-            if (b->autoExclusive() && b->isCheckable() && b->group() == nullptr)
-                buttons.append(b);
-    if (buttons.size() < 2)
+void GravityPrivate::makeGesture() {
+    if (!m_stage || !m_stage->view())
         return;
-    auto group = std::make_unique<QButtonGroup>();
-    group->setExclusive(true);
-    for (QAbstractButton* b : buttons)
-        group->addButton(b);
-    m_radioGroups.push_back(std::move(group));
+    m_gesture = std::make_unique<TGrabGesture>(
+        *m_stage->view(), [this] { return m_demo.get(); },
+        [this](const QPoint& point) { return controlAt(point); });
 }
 
-void GravityPrivate::placeStageInFocusChain() {
-    TStageView* view = m_stage->view();
-    if (!view)
-        return;
-    // The loose widgets, Tab from one to the next, in the window's order...
-    QList<QGraphicsWidget*> proxies;
-    QWidget* before = nullptr;
-    QWidget* previous = nullptr;
-    for (QWidget* w : m_focusChain->widgets()) {
-        if (TLooseWidget* loose = looseOf(w)) {
-            if (proxies.isEmpty())
-                before = previous;
-            proxies.append(loose->proxy());
-        } else if (w->window() == view->window()) {
-            previous = w; // not inside a loose widget, which is a window of its own now
-        }
-    }
-    // The scene's chain starts where the first was added; it must start with the first.
-    if (!proxies.isEmpty())
-        QGraphicsWidget::setTabOrder(nullptr, proxies.first());
-    for (qsizetype i = 1; i < proxies.size(); ++i)
-        QGraphicsWidget::setTabOrder(proxies[i - 1], proxies[i]);
-    view->setTabChain(proxies);
-    // ...and the view where the first of them was.
-    if (before && before->window() == view->window())
-        QWidget::setTabOrder(before, view);
+std::vector<TControl*> GravityPrivate::controls() const {
+    std::vector<TControl*> controls;
+    for (const auto& loose : m_loose)
+        controls.push_back(loose->control());
+    return controls;
+}
+
+void GravityPrivate::applyBodySizes() {
+    for (const auto& loose : m_loose)
+        loose->setBodySize(bodySizeOf(loose->widget()));
 }
 
 // --- The world ----------------------------------------------------------------------------
@@ -361,13 +323,16 @@ void GravityPrivate::buildWorld() {
     auto timer = std::make_unique<TObservedTimer>(m_timers(), [this] { afterTick(); });
     m_demo = std::make_unique<TFmxPhysicsDemo>(std::move(timer), *m_clock);
     m_demo->AddScreenSize(m_container->width(), m_container->height());
-    if (m_joltEnabled) {
-        if (!m_windowPlace)
-            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
-        m_demo->SetWindowPlace(m_windowPlace.get());
-    }
-    for (const auto& loose : m_loose)
-        m_demo->AddControl(loose->control());
+    if (m_joltEnabled)
+        m_demo->SetWindowPlace(&windowPlace());
+    for (TControl* c : controls())
+        m_demo->AddControl(c);
+}
+
+TWidgetWindowPlace& GravityPrivate::windowPlace() {
+    if (!m_windowPlace)
+        m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
+    return *m_windowPlace;
 }
 
 void GravityPrivate::afterTick() {
@@ -382,10 +347,8 @@ void GravityPrivate::setGrabEnabled(bool enabled) {
         m_gesture.reset();
         if (m_demo)
             m_demo->Release();
-    } else if (m_stage && m_stage->view()) {
-        m_gesture = std::make_unique<TGrabGesture>(
-            *m_stage->view(), [this] { return m_demo.get(); },
-            [this](const QPoint& point) { return controlAt(point); });
+    } else {
+        makeGesture();
     }
     emit q.grabEnabledChanged(enabled);
 }
@@ -394,11 +357,8 @@ void GravityPrivate::setJoltEnabled(bool enabled) {
     if (enabled == m_joltEnabled)
         return;
     m_joltEnabled = enabled;
-    if (m_demo) {
-        if (enabled && !m_windowPlace)
-            m_windowPlace = std::make_unique<TWidgetWindowPlace>(*m_container, *m_clock);
-        m_demo->SetWindowPlace(enabled ? m_windowPlace.get() : nullptr);
-    }
+    if (m_demo)
+        m_demo->SetWindowPlace(enabled ? &windowPlace() : nullptr);
     emit q.joltEnabledChanged(enabled);
 }
 
@@ -418,10 +378,7 @@ TControl* GravityPrivate::controlAt(const QPoint& viewportPoint) const {
 // --- Home again ---------------------------------------------------------------------------
 
 void GravityPrivate::beginFlight() {
-    std::vector<TControl*> controls;
-    for (const auto& loose : m_loose)
-        controls.push_back(loose->control());
-    m_flight.Begin(now(), controls);
+    m_flight.Begin(now(), controls());
     if (!m_flightTimer) {
         m_flightTimer = m_timers();
         m_flightTimer->SetInterval(TFmxPhysicsDemo::kTimerInterval);
@@ -465,51 +422,24 @@ void GravityPrivate::finishReturn() {
 void GravityPrivate::returnAll() {
     if (m_flightTimer)
         m_flightTimer->SetEnabled(false);
-    // The focus as it stands now, if it is in a loose widget.
-    m_focus = nullptr;
-    if (QGraphicsScene* scene = m_stage ? &m_stage->scene() : nullptr) {
-        if (auto* proxy = dynamic_cast<QGraphicsProxyWidget*>(scene->focusItem()))
-            if (proxy->widget())
-                m_focus = proxy->widget()->focusWidget() ? proxy->widget()->focusWidget()
-                                                         : proxy->widget();
-    }
-    const bool hadFocus = m_stage && m_stage->view() && m_stage->view()->hasFocus();
     const TSelections selections(looseWidgets());
-    // Cleared first, so that putting widgets back moves the focus nowhere in between.
-    if (m_focus)
-        m_focus->clearFocus();
-    if (hadFocus)
-        m_stage->view()->clearFocus();
-
+    if (m_stage && m_keptWindow)
+        m_keptWindow->releaseFocus(*m_stage);
     m_gesture.reset();
     m_demo.reset();
-    if (m_container) {
+    if (m_container)
         m_container->removeEventFilter(this);
-        keyWindow()->removeEventFilter(this);
-    }
     for (const auto& loose : m_loose) {
         if (QWidget* w = loose->widget())
             disconnect(w, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
         loose->putBack();
     }
     m_loose.clear();
-    m_radioGroups.clear();
     m_flight = TFlightHome();
     m_stage.reset();
-
-    if (m_container) {
-        // The stacking order as it was: each raised in turn ends up above those before it.
-        for (const QPointer<QWidget>& w : m_stacking)
-            if (w && w->parentWidget() == m_container)
-                w->raise();
-    }
-    m_stacking.clear();
-    if (m_focusChain)
-        m_focusChain->restore();
-    m_focusChain.reset();
-    if (m_focus && hadFocus)
-        m_focus->setFocus(Qt::OtherFocusReason);
-    m_focus = nullptr;
+    if (m_keptWindow)
+        m_keptWindow->restore();
+    m_keptWindow.reset();
     selections.restore();
     m_displaced = false;
 }
@@ -522,7 +452,7 @@ void GravityPrivate::containerDestroyed() {
     m_gesture.reset();
     m_demo.reset();
     m_loose.clear();
-    m_radioGroups.clear();
+    m_keptWindow.reset();
     m_stage.reset();
     if (m_flightTimer)
         m_flightTimer->SetEnabled(false);
@@ -552,45 +482,8 @@ bool GravityPrivate::eventFilter(QObject* watched, QEvent* event) {
             m_stage->fitToContainer();
         if (m_demo)
             m_demo->ResizeScreen(m_container->width(), m_container->height());
-    } else if (event->type() == QEvent::KeyPress && m_container && watched == keyWindow()) {
-        if (pressDefaultButton(static_cast<const QKeyEvent&>(*event)))
-            return true;
     }
     return QObject::eventFilter(watched, event);
-}
-
-QWidget* GravityPrivate::keyWindow() const {
-    // A dialog embedded in another window takes its keys itself, and keeps those it does not
-    // know, Enter among them, from the window.
-    for (QWidget* w = m_container; w; w = w->parentWidget()) {
-        if (qobject_cast<QDialog*>(w) || w->isWindow())
-            return w;
-    }
-    return m_container->window();
-}
-
-bool GravityPrivate::pressDefaultButton(const QKeyEvent& event) const {
-    // As QDialog does it: Enter or Return, alone or the keypad's, clicks the default button.
-    if (!qobject_cast<QDialog*>(keyWindow()))
-        return false;
-    const bool enter = event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return;
-    const bool plain = event.modifiers() == Qt::NoModifier ||
-                       (event.modifiers() == Qt::KeypadModifier && event.key() == Qt::Key_Enter);
-    if (!enter || !plain)
-        return false;
-    for (const auto& loose : m_loose) {
-        QWidget* w = loose->widget();
-        if (!w)
-            continue;
-        for (QPushButton* b : ItselfAndInside<QPushButton>(*w)) {
-            if (b->isDefault() && b->isVisible()) {
-                if (b->isEnabled())
-                    b->click();
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 // --- State --------------------------------------------------------------------------------
@@ -599,11 +492,7 @@ void GravityPrivate::setState(Gravity::State state, bool queued) {
     if (state == m_state)
         return;
     m_state = state;
-    if (queued)
-        QMetaObject::invokeMethod(
-            &q, [g = &q, state] { emit g->stateChanged(state); }, Qt::QueuedConnection);
-    else
-        emit q.stateChanged(state);
+    Emit(q, &Gravity::stateChanged, state, queued);
 }
 
 void GravityPrivate::updateDisplaced(bool queued) {
@@ -625,11 +514,7 @@ void GravityPrivate::updateDisplaced(bool queued) {
     if (displaced == m_displaced)
         return;
     m_displaced = displaced;
-    if (queued)
-        QMetaObject::invokeMethod(
-            &q, [g = &q, displaced] { emit g->displacedChanged(displaced); }, Qt::QueuedConnection);
-    else
-        emit q.displacedChanged(displaced);
+    Emit(q, &Gravity::displacedChanged, displaced, queued);
 }
 
 } // namespace Velmora

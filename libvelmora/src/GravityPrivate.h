@@ -12,39 +12,38 @@
 #include <utility>
 #include <vector>
 
-class QButtonGroup;
-class QKeyEvent;
 class QPoint;
 class TControl;
 class TFmxPhysicsDemo;
-class TFocusChain;
-class TGrabGesture;
-class TLooseWidget;
 class TReferenceClock;
-class TSelections;
-class TStage;
 class TTimer;
-class TWidgetWindowPlace;
 
 namespace Velmora {
 
-/// What Gravity does, behind its public face: the states, the stage and the loose widgets, the
-/// world, the flight home and everything a window needs to keep working while its widgets are
-/// out. Tests reach it through get() to run it on manual timers and a manual clock, and to look
-/// at the world.
+class TGrabGesture;
+class TKeptWindow;
+class TLooseWidget;
+class TStage;
+class TWidgetWindowPlace;
+
+/// What Gravity does, behind its public face: the states, the loose widgets on their stage, the
+/// world and the flight home. The window around the container is kept working, and put back as
+/// it was, by a TKeptWindow. Tests reach it through get() to run it on manual timers and a manual
+/// clock, and to look at the world.
 ///
 /// Ownership, in declaration order, each part referring only to parts declared before it: the
-/// stage (scene, proxies, embedded widgets), the loose widgets (and the driver's views of their
-/// proxies), the window's place, the world (which refers to those views), the gesture (which asks
-/// for the world). The world exists while the widgets are loose and not on their way home.
-/// UI thread only.
+/// stage (scene, proxies, embedded widgets), the kept window, the loose widgets (and the driver's
+/// views of their proxies), the window's place, the world (which refers to those views), the
+/// gesture (which asks for the world). The world exists while the widgets are loose and not on
+/// their way home. UI thread only.
 class GravityPrivate final : public QObject {
     Q_OBJECT
 public:
     /// Makes a timer for a world or a flight.
     using TTimerFactory = std::function<std::unique_ptr<TTimer>()>;
 
-    GravityPrivate(Gravity& gravity, QWidget& container);
+    /// Behind `gravity`, over `container`; without a container, nothing ever falls.
+    GravityPrivate(Gravity& gravity, QWidget* container);
     ~GravityPrivate() override;
 
     static GravityPrivate* get(Gravity& gravity) { return gravity.d.get(); }
@@ -60,9 +59,9 @@ public:
     void deal();
     void rebuild();
     void putBack();
-    /// Puts every loose widget back at once, without a flight.
-    void putBackAtOnce();
 
+    /// The container, or null (none given, or deleted).
+    QWidget* container() const { return m_container; }
     Gravity::State state() const { return m_state; }
     bool isDisplaced() const { return m_displaced; }
     /// The widgets that fall at the next start, in body order.
@@ -70,7 +69,10 @@ public:
     /// The loose widgets, in body order.
     QWidgetList looseWidgets() const;
 
+    /// Each widget that is not the container's child is warned about and ignored.
     void setWidgets(const QWidgetList& widgets);
+    /// From the next world built on. A widget that is not the container's child is warned about
+    /// and ignored.
     void setBodySize(QWidget* widget, const QSizeF& size);
     bool isGrabEnabled() const { return m_grabEnabled; }
     void setGrabEnabled(bool enabled);
@@ -91,10 +93,14 @@ protected:
 
 private:
     void loosen();
-    void recordWindow();
-    void takeOutWidgets();
-    void groupRadioButtons();
-    void placeStageInFocusChain();
+    void takeOutWidgets(const QWidgetList& falling);
+    void makeGesture();
+    /// The loose widgets' controls, in body order.
+    std::vector<TControl*> controls() const;
+    /// The window's place, made at the first need.
+    TWidgetWindowPlace& windowPlace();
+    /// Gives each loose widget's body the size set for it, or its own.
+    void applyBodySizes();
     /// Takes the widgets out if they are in place, ends a flight, lets `placeWidgets` move them,
     /// and builds a fresh world from where they stand, frozen.
     void rebuildFrozen(const std::function<void()>& placeWidgets);
@@ -114,12 +120,9 @@ private:
     /// Where dealt rows start: below whatever stays along the container's top edge, in pixels.
     int dealTop() const;
     TControl* controlAt(const QPoint& viewportPoint) const;
-    /// A dialog's Enter, for a default button that is loose and so no longer its child.
-    bool pressDefaultButton(const QKeyEvent& event) const;
-    /// Where the container's keys go last: its dialog (the nearest, itself included, even
-    /// embedded in another window), else its window.
-    QWidget* keyWindow() const;
     QSizeF bodySizeOf(const QWidget* widget) const;
+    /// Whether `widget` is a child of the container, in its place or loose.
+    bool isContainersChild(const QWidget* widget) const;
 
     Gravity& q;
     QPointer<QWidget> m_container;
@@ -138,10 +141,7 @@ private:
 
     // While loose. In this order: each refers to what is declared before it.
     std::unique_ptr<TStage> m_stage;
-    std::unique_ptr<TFocusChain> m_focusChain;
-    QList<QPointer<QWidget>> m_stacking; // the container's children, bottom first, as they stood
-    QPointer<QWidget> m_focus;           // where the window's focus was in a loose widget
-    std::vector<std::unique_ptr<QButtonGroup>> m_radioGroups;
+    std::unique_ptr<TKeptWindow> m_keptWindow;
     std::vector<std::unique_ptr<TLooseWidget>> m_loose; // body order
     std::unique_ptr<TWidgetWindowPlace> m_windowPlace;
     std::unique_ptr<TFmxPhysicsDemo> m_demo;

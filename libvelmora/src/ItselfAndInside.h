@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+namespace Velmora {
+
 /// `widget` and every widget inside it of type T: the widget first, then its descendants in
 /// findChildren's order.
 template <typename T> QList<T*> ItselfAndInside(QWidget& widget) {
@@ -11,3 +13,5 @@ template <typename T> QList<T*> ItselfAndInside(QWidget& widget) {
         found.prepend(itself);
     return found;
 }
+
+} // namespace Velmora

@@ -9,6 +9,21 @@
 
 #include <cmath>
 
+namespace Velmora {
+
+// A plain proxy renders its widget through QWidget::render on every frame; while the item turns,
+// that means new glyph caches and clipped shapes on every frame, the bulk of a frame's cost. The
+// image is drawn with a smooth transform instead; at imageScaleFor's resolution its turned text
+// stays as sharp as text rendered turned. At any ratio, fractional ones included, the image covers
+// the item's bounds as the widget rendered turned covers them.
+//
+// The widget has changed when its window (the embedded top-level widget) receives an update
+// request: any update() in the embedded tree posts one there, and the proxy already watches that
+// window's events (eventFilter).
+//
+// With caching off the proxy paints as QGraphicsProxyWidget does: the reference that the cached
+// painting is measured and compared against.
+
 qreal TCachedProxyWidget::imageScaleFor(qreal deviceRatio) {
     // Measured with bench/sharpness_bench (docs/performance.md): turned under the bilinear
     // transform, an image at the device's own resolution loses 5 to 10 % of the edge gradient that
@@ -154,3 +169,5 @@ bool TCachedProxyWidget::focusNextPrevChild(bool next) {
             return stageView->tabOutOfScene(next);
     return false;
 }
+
+} // namespace Velmora

@@ -5,23 +5,13 @@
 
 class QGraphicsScene;
 
+namespace Velmora {
+
 /// A proxy that paints its widget from an image it keeps, finer than the paint device's pixels
-/// (imageScaleFor), and renders the widget again only after the widget has changed or the
-/// device's pixel ratio has (the window moved to a screen of another ratio).
-///
-/// A plain proxy renders its widget through QWidget::render on every frame; while the item turns,
-/// that means new glyph caches and clipped shapes on every frame, the bulk of a frame's cost. The
-/// image is drawn with a smooth transform instead; at that resolution its turned text stays as
-/// sharp as text rendered turned. At any ratio, fractional ones included, the image covers the
-/// item's bounds as the widget rendered turned covers them.
-///
-/// The widget has changed when its window (the embedded top-level widget) receives an update
-/// request: any update() in the embedded tree posts one there, and the proxy already watches that
-/// window's events. Resizes and style, palette and font changes count too. Child windows of the
-/// widget (a combo box's list) get proxies of their own and are not part of the image.
-///
-/// With caching off, the proxy paints exactly as a plain QGraphicsProxyWidget does: the reference
-/// that the cached painting is measured and compared against.
+/// (imageScaleFor), and renders the widget into it again only after the widget has changed (an
+/// update, a resize, a style, palette or font change) or the device's pixel ratio has. Child
+/// windows of the widget (a combo box's list) get proxies of their own and are not in the image.
+/// With caching off, it paints exactly as a plain QGraphicsProxyWidget does.
 ///
 /// Restores every painter setting it changes, so it works in a view that does not save the painter
 /// state around each item. UI thread only.
@@ -48,16 +38,15 @@ public:
 
     /// Embeds `widget` (ownership passes to the new proxy, the proxy's to `scene`) with its
     /// minimum size lowered so that the proxy takes any size it is given, and taking focus as the
-    /// widget and the widgets inside it do. If `seeThrough`, the widget lets the scene's background show through
-    /// instead of filling its own.
+    /// widget and the widgets inside it do. If `seeThrough`, the widget lets the scene's
+    /// background show through instead of filling its own.
     static TCachedProxyWidget* embed(QGraphicsScene& scene, QWidget* widget, bool seeThrough);
 
     /// Switches caching on or off for every TCachedProxyWidget in `scene`.
     static void setCachingInScene(const QGraphicsScene& scene, bool caching);
 
-    /// Whether the widget is painted from the kept image (the default) or rendered afresh on every
-    /// paint, as QGraphicsProxyWidget does. Switching it off drops the image.
-    bool isCaching() const { return m_caching; }
+    /// Paints the widget from the kept image (the default), or renders it afresh on every paint,
+    /// as QGraphicsProxyWidget does. Switching it off drops the image.
     void setCaching(bool caching);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -91,3 +80,5 @@ private:
     bool m_dirty = true;
     int m_renderCount = 0;
 };
+
+} // namespace Velmora

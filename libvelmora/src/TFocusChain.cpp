@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace Velmora {
+
 TFocusChain::TFocusChain(QWidget& window) : m_window(&window) {
     QWidget* w = &window;
     do {
@@ -29,3 +31,5 @@ void TFocusChain::restore() const {
         previous = w;
     }
 }
+
+} // namespace Velmora

@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace Velmora {
+
 /// A window's focus chain as it stood: every widget in Tab order from the window on.
 ///
 /// A widget taken out of a window and put back joins the end of its chain; restore() puts every
@@ -24,3 +26,5 @@ private:
     QPointer<QWidget> m_window;
     QList<QPointer<QWidget>> m_chain; // the window first
 };
+
+} // namespace Velmora

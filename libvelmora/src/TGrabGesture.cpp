@@ -12,11 +12,12 @@
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScopedValueRollback>
 #include <QTimer>
 #include <QTransform>
 
 #include <algorithm>
+
+namespace Velmora {
 
 namespace {
 // `event` as if it had happened at the point `at` of `viewport`.
@@ -113,7 +114,8 @@ bool IsGesturePress(const QMouseEvent& event) {
 } // namespace
 
 TGrabGesture::TGrabGesture(QGraphicsView& view, TCurrentDemo currentDemo, TControlAt controlAt)
-    : m_view(view), m_currentDemo(std::move(currentDemo)), m_controlAt(std::move(controlAt)) {
+    : m_view(view), m_currentDemo(std::move(currentDemo)), m_controlAt(std::move(controlAt)),
+      m_cursor(*view.viewport()) {
     m_view.viewport()->installEventFilter(this);
     new TKeyWatch(this, [this](const QKeyEvent& event) {
         // A press of Ctrl itself may or may not carry the modifier, depending on the platform.
@@ -126,9 +128,7 @@ TGrabGesture::TGrabGesture(QGraphicsView& view, TCurrentDemo currentDemo, TContr
     });
 }
 
-TGrabGesture::~TGrabGesture() {
-    setCursor(std::nullopt);
-}
+TGrabGesture::~TGrabGesture() = default;
 
 void TGrabGesture::forget(const TControl& control) {
     if (m_control != &control)
@@ -171,9 +171,6 @@ bool TGrabGesture::eventFilter(QObject* watched, QEvent* event) {
         abandon();
         m_pointerInside = false;
         updateCursor();
-        return false;
-    case QEvent::CursorChange:
-        viewportCursorChanged();
         return false;
     default:
         return false;
@@ -230,12 +227,12 @@ bool TGrabGesture::mouseMove(QMouseEvent& event) {
     if (m_state != TState::Idle && !event.buttons().testFlag(m_button))
         abandon(); // released where this view did not see it
     if (m_state == TState::Idle) {
-        if (!m_cursor && !handCursor())
+        if (!m_cursor.hand() && !handCursor())
             return false; // nothing of the hand: the view's alone
         // The view sets the viewport's cursor from the items under the pointer, and keeps the
         // one it finds there to put back: it must find the viewport's own. The hand goes back on
         // top once the view is done.
-        setCursor(std::nullopt);
+        m_cursor.show(std::nullopt);
         if (!replay(event))
             return true;
         event.accept(); // delivered: not to the view's parents as well
@@ -267,6 +264,8 @@ void TGrabGesture::startGrab() {
     // The point pressed on the widget, where the widget is now: it may have fallen on since, or
     // been dealt elsewhere by a reset.
     const QPointF pressed = m_item->mapToScene(m_pressedOnItem);
+    // Held back only on a press on a physics widget; forget() ends the held-back state.
+    Q_ASSERT(m_control);
     demo->Grab(*m_control, static_cast<float>(pressed.x()), static_cast<float>(pressed.y()));
 }
 
@@ -377,7 +376,7 @@ std::optional<Qt::CursorShape> TGrabGesture::handCursor() const {
 }
 
 void TGrabGesture::updateCursor() {
-    setCursor(handCursor());
+    m_cursor.show(handCursor());
 }
 
 void TGrabGesture::updateCursorSoon() {
@@ -390,32 +389,4 @@ void TGrabGesture::updateCursorSoon() {
     });
 }
 
-void TGrabGesture::setCursor(std::optional<Qt::CursorShape> shape) {
-    if (shape == m_cursor)
-        return;
-    QWidget& viewport = *m_view.viewport();
-    if (!m_cursor && viewport.testAttribute(Qt::WA_SetCursor))
-        m_viewportCursor = viewport.cursor();
-    else if (!m_cursor)
-        m_viewportCursor.reset();
-    const QScopedValueRollback<bool> setting(m_settingCursor, true);
-    if (shape)
-        viewport.setCursor(*shape);
-    else if (m_viewportCursor)
-        viewport.setCursor(*m_viewportCursor);
-    else
-        viewport.unsetCursor();
-    m_cursor = shape;
-}
-
-void TGrabGesture::viewportCursorChanged() {
-    if (!m_cursor || m_settingCursor)
-        return;
-    QWidget& viewport = *m_view.viewport();
-    if (viewport.testAttribute(Qt::WA_SetCursor))
-        m_viewportCursor = viewport.cursor();
-    else
-        m_viewportCursor.reset();
-    const QScopedValueRollback<bool> setting(m_settingCursor, true);
-    viewport.setCursor(*m_cursor);
-}
+} // namespace Velmora

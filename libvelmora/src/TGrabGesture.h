@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCursor>
+#include "TViewportCursor.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -17,40 +18,23 @@ class QMouseEvent;
 class TControl;
 class TFmxPhysicsDemo;
 
-/// The user's hand on the window's view: while the demo runs, a right press, or a Ctrl + left
-/// press, on a physics widget followed by a move farther than QApplication::startDragDistance()
-/// picks the widget up by the point pressed on it; that point follows the pointer and the release
-/// throws it (TFmxPhysicsDemo::Grab, MoveGrab, Release).
-///
-/// Such a press is held back from the widget until it is known what it is: a move that far
-/// starts a grab, after which the widget gets nothing of that button (no press, no click, no
-/// context menu) until its release; a release before that is no grab, and the press, the
-/// release and any context menu the press asked for are replayed to the view in that order, so
-/// the widget behaves as if the gesture did not exist. The replay goes to the widget pressed, at
-/// the point of it pressed, wherever the widget has gone meanwhile (fallen on, dealt elsewhere by
-/// a reset, under another widget or the toolbar), through the scene's own delivery: focus by the
-/// widget's focus policy, double clicks and popups come as from any click. A widget covered there
-/// by another item is stacked above it while the replay lasts; one deleted meanwhile gets nothing.
+namespace Velmora {
+
+/// The user's hand on a stage's view: while the demo runs, a right press, or a Ctrl + left press,
+/// on a physics widget followed by a move farther than QApplication::startDragDistance() picks the
+/// widget up by the point pressed on it; that point follows the pointer and the release throws it
+/// (TFmxPhysicsDemo::Grab, MoveGrab, Release). Until then the press is held back from the widget;
+/// a release before that is no grab, and the widget gets the press, the release and any context
+/// menu as if the gesture did not exist. During a grab the widget gets nothing of that button.
 /// Every other press goes straight through, and so does everything while the demo is stopped.
 ///
-/// A press that starts the gesture while a popup of the scene is open (the menu or the list of an
-/// embedded widget, which grabs the scene's mouse) first does what a press outside a popup does:
-/// the popup gets it and closes, and the press goes no farther. A drag from there still grabs;
-/// a release before that replays nothing.
+/// Cursors, on the view's viewport: an open hand over a physics widget while Ctrl is held and the
+/// demo runs, a closed hand while holding one. Destroying the gesture takes its hand away.
 ///
-/// Cursors: an open hand over a physics widget while Ctrl is held and the demo runs, a closed
-/// hand while holding one, shown on the view's viewport; the application's override cursors are
-/// left to others. The view sets its viewport's cursor from the items under the pointer, and keeps
-/// the cursor it finds there to put back where no item has one: the gesture lets the view see the
-/// viewport's own cursor at every move, and puts the hand back on top after the view's handling.
-/// A cursor set on the viewport while the hand shows (by the view, or by anyone) is what the
-/// viewport shows once the hand goes; without one, it shows what it had before. Destroying the
-/// gesture takes its hand away.
-///
-/// The demo is asked for afresh at every event (the window replaces it on every rebuild) and
-/// may be null. A rebuild or a stop during a grab ends the hold; the gesture keeps the button
-/// until its release all the same. Watches the view's viewport, and Ctrl on any widget of the
-/// application (key events go to the focus widget, which may be anywhere). UI thread only.
+/// The demo is asked for afresh at every event (the owner replaces it on every rebuild) and may
+/// be null. A rebuild or a stop during a grab ends the hold; the gesture keeps the button until
+/// its release all the same. Watches the view's viewport, and Ctrl on any widget of the
+/// application. UI thread only.
 class TGrabGesture final : public QObject {
     Q_OBJECT
 public:
@@ -94,10 +78,6 @@ private:
     std::optional<Qt::CursorShape> handCursor() const;
     void updateCursor();
     void updateCursorSoon();
-    /// Shows `shape` on the viewport, or what the viewport had under the hand if none.
-    void setCursor(std::optional<Qt::CursorShape> shape);
-    /// Someone set the viewport's cursor: while the hand shows, that is what it shows afterwards.
-    void viewportCursorChanged();
 
     QGraphicsView& m_view; // not owned
     TCurrentDemo m_currentDemo;
@@ -118,7 +98,7 @@ private:
     bool m_pointerInside = false;
     bool m_ctrl = false;
     bool m_cursorUpdateQueued = false;
-    std::optional<Qt::CursorShape> m_cursor; // the hand's cursor shown, if any
-    std::optional<QCursor> m_viewportCursor; // the viewport's own under the hand; none: unset
-    bool m_settingCursor = false;            // the viewport's cursor changes by the gesture
+    TViewportCursor m_cursor;
 };
+
+} // namespace Velmora

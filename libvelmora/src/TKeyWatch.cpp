@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+namespace Velmora {
+
 TKeyWatch::TKeyWatch(QObject* parent, TOnKey onKey) : QObject(parent), m_onKey(std::move(onKey)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -12,3 +14,5 @@ bool TKeyWatch::eventFilter(QObject*, QEvent* event) {
         m_onKey(static_cast<const QKeyEvent&>(*event));
     return false;
 }
+
+} // namespace Velmora

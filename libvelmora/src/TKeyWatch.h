@@ -6,6 +6,8 @@
 
 class QKeyEvent;
 
+namespace Velmora {
+
 /// Tells of every key press and release of the application before its receiver sees it, and
 /// lets it pass: key events go to whichever widget has the focus, which may be anywhere. An
 /// application-wide event filter from construction to destruction. UI thread only; needs a
@@ -24,3 +26,5 @@ protected:
 private:
     TOnKey m_onKey;
 };
+
+} // namespace Velmora

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSplitter>
 
+namespace Velmora {
+
 namespace {
 
 /// Tells `widget` and what it holds that the pointer has left them, where the scene last found it
@@ -106,10 +108,21 @@ void TLooseWidget::takeOut(QGraphicsScene& scene, const QSizeF& bodySize) {
     // A splitter hides the widget it hands back; embedded, it shows again.
     if (widget.isHidden())
         widget.show();
-    const QSizeF size = bodySize.isEmpty() ? QSizeF(m_geometry.size()) : bodySize;
+    const QSizeF size = bodySizeOr(bodySize);
     m_control = std::make_unique<TProxyControl>(*m_proxy, m_geometry.x(), m_geometry.y(),
                                                 static_cast<float>(size.width()),
                                                 static_cast<float>(size.height()));
+}
+
+QSizeF TLooseWidget::bodySizeOr(const QSizeF& bodySize) const {
+    return bodySize.isEmpty() ? QSizeF(m_geometry.size()) : bodySize;
+}
+
+void TLooseWidget::setBodySize(const QSizeF& bodySize) {
+    if (!m_control)
+        return;
+    const QSizeF size = bodySizeOr(bodySize);
+    m_control->setSize(static_cast<float>(size.width()), static_cast<float>(size.height()));
 }
 
 void TLooseWidget::watchComboBoxes() {
@@ -183,3 +196,5 @@ void TLooseWidget::forget() {
         m_proxy->deleteLater();
     delete m_placeholder;
 }
+
+} // namespace Velmora

@@ -11,11 +11,13 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
 class QGraphicsScene;
 class QPushButton;
 class QSplitter;
 class QWidget;
+
+namespace Velmora {
+
 class TPlaceholder;
 class TPopupRaiser;
 class TProxyControl;
@@ -34,8 +36,8 @@ class TProxyControl;
 ///
 /// Putting it back returns the widget to its parent and its place in the layout or splitter (or
 /// its geometry), with everything saved restored, and deletes the proxy and the placeholder.
-/// Stacking order, focus and selections, the focus chain and radio-button groups concern all
-/// loose widgets at once and are the owner's.
+/// Stacking order, focus, the focus chain and radio-button groups concern all loose widgets at
+/// once and are TKeptWindow's; selections are TSelections'.
 ///
 /// Widget, container and proxy are held by QPointer: the widget may be deleted while loose (then
 /// widget() is null), the container with everything in it. UI thread only.
@@ -55,6 +57,9 @@ public:
     /// Puts the widget back into its parent and its place, restores what was saved and deletes
     /// the proxy and the placeholder. Afterwards control() is null. Does nothing twice.
     void putBack();
+    /// Makes the body the driver makes for the widget from now on `bodySize` pixels, or the
+    /// widget's own size if that is empty. Nothing once put back or forgotten.
+    void setBodySize(const QSizeF& bodySize);
     /// Lets go of a widget that is gone (deleted, or taken away by someone else): deletes the
     /// placeholder, so that its layout closes the gap, and the proxy; afterwards control() is null.
     void forget();
@@ -77,6 +82,8 @@ private:
     void takeOut(QGraphicsScene& scene, const QSizeF& bodySize);
     void watchComboBoxes();
     void dropProxy();
+    /// `bodySize`, or the widget's own size if that is empty.
+    QSizeF bodySizeOr(const QSizeF& bodySize) const;
 
     QPointer<QWidget> m_widget;
     const QObject* m_address; // the widget's, for identity only
@@ -97,3 +104,5 @@ private:
     QString m_styleSheet;
     QList<QPointer<QPushButton>> m_defaultButtons;
 };
+
+} // namespace Velmora

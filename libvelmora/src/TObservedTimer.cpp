@@ -1,5 +1,7 @@
 #include "TObservedTimer.h"
 
+namespace Velmora {
+
 TObservedTimer::TObservedTimer(std::unique_ptr<TTimer> timer, std::function<void()> afterEach)
     : m_timer(std::move(timer)), m_afterEach(std::move(afterEach)) {}
 
@@ -11,3 +13,5 @@ void TObservedTimer::SetOnTimer(std::function<void()> handler) {
             m_afterEach();
     });
 }
+
+} // namespace Velmora

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+namespace Velmora {
+
 /// A timer that tells its owner after each expiry, once the handler has run: the driver's ticks,
 /// watched by whoever made the driver's timer. Everything else goes to the timer it wraps.
 class TObservedTimer final : public TTimer {
@@ -22,3 +24,5 @@ private:
     std::unique_ptr<TTimer> m_timer;
     std::function<void()> m_afterEach;
 };
+
+} // namespace Velmora

@@ -1,5 +1,7 @@
 #include "TPlaceholder.h"
 
+namespace Velmora {
+
 TPlaceholder::TPlaceholder(QWidget& widget, QWidget* parent)
     : QWidget(parent), m_widget(&widget), m_sizeHint(widget.sizeHint()),
       m_minimumSizeHint(widget.minimumSizeHint()),
@@ -29,3 +31,5 @@ bool TPlaceholder::hasHeightForWidth() const {
 int TPlaceholder::heightForWidth(int width) const {
     return m_widget ? m_widget->heightForWidth(width) : -1;
 }
+
+} // namespace Velmora

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace Velmora {
+
 /// Holds a loose widget's place in its layout: an empty, see-through widget that the layout sizes
 /// and places exactly as it would the widget itself. It copies the widget's size policy and its
 /// minimum and maximum sizes, and answers for its size hints and height for width by asking the
@@ -29,3 +31,5 @@ private:
     QSize m_minimumSizeHint;
     bool m_hasHeightForWidth;
 };
+
+} // namespace Velmora

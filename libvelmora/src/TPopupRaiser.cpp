@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 
+namespace Velmora {
+
 TPopupRaiser::TPopupRaiser(QComboBox& combo, QGraphicsProxyWidget& proxy)
     : m_list(combo.view()->window()), m_proxy(&proxy) {
     m_list->installEventFilter(this);
@@ -21,3 +23,5 @@ bool TPopupRaiser::eventFilter(QObject* watched, QEvent* event) {
         m_proxy->setZValue(type == QEvent::Show ? kRaisedZ : 0.0);
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace Velmora

@@ -6,6 +6,8 @@
 class QComboBox;
 class QGraphicsProxyWidget;
 
+namespace Velmora {
+
 /// Keeps an embedded combo box above its siblings while its list is open.
 ///
 /// The list of a combo box embedded in a scene opens as a child item of the proxy that embeds the
@@ -13,8 +15,8 @@ class QGraphicsProxyWidget;
 /// it would paint over the open list. The raiser lifts the proxy while the list is visible and
 /// puts it back (z = 0) when the list hides.
 ///
-/// Combo box, its list and the proxy are held by QPointer: any may go first. Destroying the raiser
-/// stops the watch. UI thread only.
+/// The combo box is not kept; its list and the proxy are held by QPointer, and either may go
+/// first. Destroying the raiser stops the watch. UI thread only.
 class TPopupRaiser final : public QObject {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
     QPointer<QWidget> m_list; // the window of the combo's list
     QPointer<QGraphicsProxyWidget> m_proxy;
 };
+
+} // namespace Velmora

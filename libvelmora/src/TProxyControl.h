@@ -4,6 +4,8 @@
 
 class QGraphicsProxyWidget;
 
+namespace Velmora {
+
 /// The physics driver's view of one widget embedded in a graphics scene.
 ///
 /// Position is the proxy's position in scene coordinates, which are the window's client pixels;
@@ -26,20 +28,25 @@ public:
     void SetPositionX(float x) override;
     void SetPositionY(float y) override;
 
-    float GetWidth() const override { return FWidth; }
-    float GetHeight() const override { return FHeight; }
+    float GetWidth() const override { return m_width; }
+    float GetHeight() const override { return m_height; }
+    /// Makes the size `width` x `height` pixels from now on, the proxy the nearest whole pixels of
+    /// it, turning about its new centre; the position stays.
+    void setSize(float width, float height);
 
     float GetRotationAngle() const override;
     void SetRotationAngle(float degrees) override;
 
-    std::intptr_t GetTag() const override { return FTag; }
-    void SetTag(std::intptr_t tag) override { FTag = tag; }
+    std::intptr_t GetTag() const override { return m_tag; }
+    void SetTag(std::intptr_t tag) override { m_tag = tag; }
 
-    QGraphicsProxyWidget& Proxy() const { return FProxy; }
+    QGraphicsProxyWidget& Proxy() const { return m_proxy; }
 
 private:
-    QGraphicsProxyWidget& FProxy; // not owned
-    float FWidth;                 // pixels
-    float FHeight;                // pixels
-    std::intptr_t FTag = 0;
+    QGraphicsProxyWidget& m_proxy; // not owned
+    float m_width;                 // pixels
+    float m_height;                // pixels
+    std::intptr_t m_tag = 0;
 };
+
+} // namespace Velmora

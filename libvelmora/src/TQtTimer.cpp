@@ -1,16 +1,20 @@
 #include "TQtTimer.h"
 
+namespace Velmora {
+
 TQtTimer::TQtTimer() {
-    FTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&FTimer, &QTimer::timeout, &FTimer, [this] {
-        if (FOnTimer)
-            FOnTimer();
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+        if (m_onTimer)
+            m_onTimer();
     });
 }
 
 void TQtTimer::SetEnabled(bool enabled) {
     if (enabled)
-        FTimer.start();
+        m_timer.start();
     else
-        FTimer.stop();
+        m_timer.stop();
 }
+
+} // namespace Velmora

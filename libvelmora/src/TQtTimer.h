@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+namespace Velmora {
+
 /// The driver's timer on a QTimer of the UI thread's event loop, with millisecond precision
 /// (Qt::PreciseTimer: the default coarse timer may stretch a 15-ms period by 5 %).
 /// Destroying the adapter stops the timer: no handler call follows.
@@ -11,13 +13,15 @@ class TQtTimer final : public TTimer {
 public:
     TQtTimer();
 
-    int GetInterval() const override { return FTimer.interval(); }
-    void SetInterval(int milliseconds) override { FTimer.setInterval(milliseconds); }
-    bool GetEnabled() const override { return FTimer.isActive(); }
+    int GetInterval() const override { return m_timer.interval(); }
+    void SetInterval(int milliseconds) override { m_timer.setInterval(milliseconds); }
+    bool GetEnabled() const override { return m_timer.isActive(); }
     void SetEnabled(bool enabled) override;
-    void SetOnTimer(std::function<void()> handler) override { FOnTimer = std::move(handler); }
+    void SetOnTimer(std::function<void()> handler) override { m_onTimer = std::move(handler); }
 
 private:
-    QTimer FTimer;
-    std::function<void()> FOnTimer;
+    QTimer m_timer;
+    std::function<void()> m_onTimer;
 };
+
+} // namespace Velmora

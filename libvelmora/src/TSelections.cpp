@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace Velmora {
+
 TSelections::TSelections(const QWidgetList& widgets) {
     for (QWidget* widget : widgets) {
         for (QLineEdit* edit : ItselfAndInside<QLineEdit>(*widget)) {
@@ -24,3 +26,5 @@ void TSelections::restore() const {
         if (s.Edit)
             s.Edit->setSelection(s.Start, s.Length);
 }
+
+} // namespace Velmora

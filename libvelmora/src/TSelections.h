@@ -8,6 +8,8 @@
 
 class QLineEdit;
 
+namespace Velmora {
+
 /// The text selected in the line edits of some widgets, kept to be given back: a line edit loses
 /// its selection when the focus leaves it, which taking a widget out of its window and putting it
 /// back makes happen. Line edits are held by QPointer. UI thread only.
@@ -28,3 +30,5 @@ private:
     };
     std::vector<TSelection> m_selections;
 };
+
+} // namespace Velmora

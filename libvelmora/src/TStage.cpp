@@ -5,6 +5,8 @@
 #include <QSplitter>
 #include "TStageView.h"
 
+namespace Velmora {
+
 TStage::TStage(QWidget& container)
     : m_container(&container), m_scene(std::make_unique<QGraphicsScene>()) {
     // Every widget moves on every tick: an index would be rebuilt all the time.
@@ -64,3 +66,5 @@ bool TStage::eventFilter(QObject* watched, QEvent* event) {
         return true;
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace Velmora

@@ -8,9 +8,9 @@
 #include <memory>
 
 class QGraphicsScene;
-class QGraphicsView;
 class QWidget;
-class TStageView;
+
+namespace Velmora {
 
 /// Where loose widgets are shown, moved and turned: a graphics scene over a container, shown by a
 /// see-through view that covers the container, stacked under the container's other children. The
@@ -48,3 +48,5 @@ private:
     std::unique_ptr<QGraphicsScene> m_scene;
     QPointer<TStageView> m_view; // child of the container
 };
+
+} // namespace Velmora

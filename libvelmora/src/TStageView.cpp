@@ -2,6 +2,8 @@
 
 #include <QGraphicsWidget>
 
+namespace Velmora {
+
 namespace {
 /// Whether Tab would stop at `w`.
 bool TakesTab(const QWidget& w) {
@@ -41,3 +43,5 @@ bool TStageView::tabOutOfScene(bool next) {
     }
     return false;
 }
+
+} // namespace Velmora

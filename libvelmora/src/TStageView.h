@@ -6,6 +6,8 @@
 
 class QGraphicsWidget;
 
+namespace Velmora {
+
 /// The view of a stage: a QGraphicsView whose Tab goes round the loose widgets as the window's
 /// Tab went round the widgets when they were in place.
 ///
@@ -30,3 +32,5 @@ public:
 private:
     QList<QPointer<QGraphicsWidget>> m_tabChain;
 };
+
+} // namespace Velmora

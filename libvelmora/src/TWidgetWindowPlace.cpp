@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+namespace Velmora {
+
 TWidgetWindowPlace::TWidgetWindowPlace(const QWidget& widget, const TReferenceClock& clock)
     : m_widget(widget), m_clock(clock) {
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
@@ -28,3 +30,5 @@ bool TWidgetWindowPlace::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace Velmora

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace Velmora {
+
 /// Where a widget's top-left corner lies on the screen (QWidget::mapToGlobal), in the screen's
 /// device-independent pixels: the window's place as the driver feels it move. The place is logged
 /// whenever the widget's window is shown or moved, timed on `clock` by the arrival of that event,
@@ -32,3 +34,5 @@ private:
     const TReferenceClock& m_clock; // not owned
     TWindowPlaceLog m_log;
 };
+
+} // namespace Velmora

@@ -20,6 +20,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using Velmora::TLooseWidget;
+using Velmora::TProxyControl;
+using Velmora::TStage;
+using Velmora::TStageView;
+
 /// The window's current world, or null (on the way home).
 inline TFmxPhysicsDemo* DemoOf(const TFormFmxPhysics& form) {
     return Velmora::GravityPrivate::get(*form.GetGravity())->demo();

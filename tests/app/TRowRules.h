@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using Velmora::TProxyControl;
+
 // The physics widgets in the order a reset dealt them: rows top to bottom, each left to right.
 inline std::vector<const TControl*> DealtOrder(const TFormFmxPhysics& form) {
     const std::vector<TControl*> controls = ControlsOf(form);

@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <array>
 
+using Velmora::TCachedProxyWidget;
+using Velmora::TProxyControl;
+
 namespace {
 // A change that a user or the program makes to one widget of a shown window.
 struct TChange {

@@ -6,6 +6,8 @@
 #include <QGraphicsScene>
 #include <QPushButton>
 
+using Velmora::TProxyControl;
+
 namespace {
 struct TWall {
     b2Vec2 centre;

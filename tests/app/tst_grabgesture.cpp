@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 
+using Velmora::TProxyControl;
+
 namespace {
 constexpr Qt::KeyboardModifiers kNone;
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;

@@ -20,6 +20,8 @@
 
 #include <unistd.h>
 
+using Velmora::TProxyControl;
+
 namespace {
 constexpr int kEvents = 5000; // per seed
 

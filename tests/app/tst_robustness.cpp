@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+using Velmora::TProxyControl;
+
 namespace {
 bool Finite(float v) {
     return std::isfinite(v);

@@ -6,6 +6,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+using Velmora::TCachedProxyWidget;
+
 class TstCacheBound : public QObject {
     Q_OBJECT
 private slots:

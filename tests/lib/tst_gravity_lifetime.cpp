@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+using Velmora::TProxyControl;
+
 namespace {
 bool Show(QWidget& window) {
     window.show();

@@ -1,5 +1,6 @@
 // What each operation does from each state, the signals it gives, the time a world steps by, the
-// rows a deal makes, the flight home's length, the widgets chosen to fall and their bodies.
+// rows a deal makes, the flight home's length, the widgets chosen to fall and their bodies, and
+// what the public calls warn about and refuse.
 #include "BodyProbes.h"
 #include "ContainerForms.h"
 #include "TGravityRig.h"
@@ -8,6 +9,8 @@
 #include "uFmxPhysicsDemo.h"
 
 #include <QtTest>
+
+using Velmora::TProxyControl;
 
 using Velmora::Gravity;
 
@@ -18,6 +21,13 @@ bool Show(QWidget& window) {
 }
 
 using TOperation = void (Gravity::*)();
+
+// The warning for a widget given to `call` that is not the container's child.
+QRegularExpression NotAChild(const char* call) {
+    return QRegularExpression(QStringLiteral("^Velmora::Gravity::%1: .* is not a child of the "
+                                             "container; ignored$")
+                                  .arg(QLatin1String(call)));
+}
 
 // Brings a fresh Gravity into `state`.
 void Reach(TGravityRig& rig, Gravity::State state) {
@@ -46,6 +56,11 @@ private slots:
     void flightTakesFourTenthsOfASecond();
     void dealsRowsBelowWhatStaysAtTheTop();
     void chosenWidgetsInBodyOrderWithTheirBodySizes();
+    void bodySizeTakesEffectWithTheNextWorld_data();
+    void bodySizeTakesEffectWithTheNextWorld();
+    void strangersAreWarnedAboutAndIgnored_data();
+    void strangersAreWarnedAboutAndIgnored();
+    void withoutAContainerNothingHappens();
     void rebuildStandsBodiesUprightWhereTheWidgetsAre();
     void displacedFollowsTheWidgets();
     void grabAndJoltSwitches();
@@ -189,6 +204,7 @@ void TstGravityStates::chosenWidgetsInBodyOrderWithTheirBodySizes() {
     auto* hidden = form.Window->findChild<QLineEdit*>("hidden");
     auto* stranger = new QLabel("not a child");
     TGravityRig rig(*form.Container);
+    QTest::ignoreMessage(QtWarningMsg, NotAChild("setWidgets"));
     rig.Gravity->setWidgets({check, hidden, stranger, button});
     rig.Gravity->setBodySize(check, QSizeF(99.5, 21.25));
     // The hidden one and the stranger stay; the label was not chosen.
@@ -203,6 +219,110 @@ void TstGravityStates::chosenWidgetsInBodyOrderWithTheirBodySizes() {
     QCOMPARE(HalfExtents(*BodyOf(*controls[1])), b2Vec2(4.5f, 1.4f));
     QVERIFY(hidden->isHidden());
     delete stranger;
+}
+
+void TstGravityStates::bodySizeTakesEffectWithTheNextWorld_data() {
+    QTest::addColumn<QSizeF>("before"); // set before the fall
+    QTest::addColumn<Gravity::State>("from");
+    QTest::addColumn<QSizeF>("meanwhile"); // set while loose, in `from`
+    QTest::addColumn<TOperation>("operation");
+    QTest::addColumn<QSizeF>("size"); // the body's and the control's afterwards
+    const QSizeF own(100, 22);
+    const QSizeF set(60, 30);
+    QTest::newRow("falling, rebuild")
+        << QSizeF() << Gravity::Falling << set << TOperation(&Gravity::rebuild) << set;
+    QTest::newRow("frozen, deal") << QSizeF() << Gravity::Frozen << set
+                                  << TOperation(&Gravity::deal) << set;
+    QTest::newRow("on the way home, start")
+        << QSizeF() << Gravity::Returning << set << TOperation(&Gravity::start) << set;
+    QTest::newRow("frozen, resume builds no world")
+        << QSizeF() << Gravity::Frozen << set << TOperation(&Gravity::resume) << own;
+    QTest::newRow("falling, an empty size goes back to its own")
+        << set << Gravity::Falling << QSizeF() << TOperation(&Gravity::rebuild) << own;
+}
+
+void TstGravityStates::bodySizeTakesEffectWithTheNextWorld() {
+    QFETCH(QSizeF, before);
+    QFETCH(Gravity::State, from);
+    QFETCH(QSizeF, meanwhile);
+    QFETCH(TOperation, operation);
+    QFETCH(QSizeF, size);
+    TContainerForm form = NoLayoutWithAHiddenChild();
+    QVERIFY(Show(*form.Window));
+    auto* check = form.Window->findChild<QCheckBox*>();
+    TGravityRig rig(*form.Container);
+    rig.Gravity->setBodySize(check, before);
+    Reach(rig, from);
+    rig.Gravity->setBodySize(check, meanwhile); // loose, and still the container's
+    (rig.Gravity->*operation)();
+    QVERIFY(rig.Private().demo());
+    const TProxyControl* c = rig.Private().looseOf(check)->control();
+    QCOMPARE(QSizeF(c->GetWidth(), c->GetHeight()), size);
+    QCOMPARE(c->Proxy().size(), size);
+    const b2Vec2 halfExtents = HalfExtents(*BodyOf(*c));
+    QVERIFY(qAbs(halfExtents.x - size.width() / 20) < 1e-6);
+    QVERIFY(qAbs(halfExtents.y - size.height() / 20) < 1e-6);
+}
+
+void TstGravityStates::strangersAreWarnedAboutAndIgnored_data() {
+    QTest::addColumn<bool>("bodySize"); // setBodySize(), else setWidgets()
+    QTest::addColumn<QString>("who");
+    for (const bool bodySize : {false, true}) {
+        const char* call = bodySize ? "setBodySize" : "setWidgets";
+        for (const char* who : {"a widget of no window", "a widget inside a child", "null"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(call, who)))
+                << bodySize << QString::fromLatin1(who);
+    }
+}
+
+void TstGravityStates::strangersAreWarnedAboutAndIgnored() {
+    QFETCH(bool, bodySize);
+    QFETCH(QString, who);
+    TContainerForm form = GridDialog();
+    QVERIFY(Show(*form.Window));
+    auto* ok = form.Window->findChild<QPushButton*>("ok");
+    QLabel stranger("not a child");
+    QWidget* widget = nullptr;
+    if (who == "a widget of no window")
+        widget = &stranger;
+    else if (who == "a widget inside a child")
+        widget = form.Window->findChild<QGroupBox*>()->findChild<QRadioButton*>();
+    QVERIFY(widget || who == "null");
+    TGravityRig rig(*form.Container);
+    rig.Gravity->setWidgets({ok});
+    QTest::ignoreMessage(QtWarningMsg, NotAChild(bodySize ? "setBodySize" : "setWidgets"));
+    if (bodySize)
+        rig.Gravity->setBodySize(widget, QSizeF(50, 50));
+    else
+        rig.Gravity->setWidgets({ok, widget});
+    QCOMPARE(rig.Gravity->widgets(), QWidgetList{ok});
+    rig.Gravity->start();
+    QVERIFY(rig.RunFor(0.2));
+    QCOMPARE(rig.Gravity->widgets(), QWidgetList{ok});
+    QCOMPARE(rig.Private().demo()->GetControls().size(), std::size_t(1));
+}
+
+void TstGravityStates::withoutAContainerNothingHappens() {
+    QTest::ignoreMessage(
+        QtWarningMsg, "Velmora::Gravity::Gravity: no container given; this Gravity does nothing");
+    Gravity gravity(nullptr);
+    QSignalSpy states(&gravity, &Gravity::stateChanged);
+    for (const TOperation operation :
+         {&Gravity::start, &Gravity::freeze, &Gravity::resume, &Gravity::toggle, &Gravity::deal,
+          &Gravity::rebuild, &Gravity::putBack})
+        (gravity.*operation)();
+    QCOMPARE(gravity.state(), Gravity::InPlace);
+    QCOMPARE(states.count(), 0);
+    QVERIFY(!gravity.container());
+    QVERIFY(gravity.widgets().isEmpty());
+    QLabel label("no container has it");
+    QTest::ignoreMessage(QtWarningMsg, NotAChild("setWidgets"));
+    gravity.setWidgets({&label});
+    QTest::ignoreMessage(QtWarningMsg, NotAChild("setBodySize"));
+    gravity.setBodySize(&label, QSizeF(10, 10));
+    gravity.start();
+    QCOMPARE(gravity.state(), Gravity::InPlace);
+    QVERIFY(gravity.widgets().isEmpty());
 }
 
 void TstGravityStates::rebuildStandsBodiesUprightWhereTheWidgetsAre() {

@@ -11,6 +11,9 @@
 
 #include <QtTest>
 
+using Velmora::TLooseWidget;
+using Velmora::TProxyControl;
+
 class TstGravityWindow : public QObject {
     Q_OBJECT
 private slots:

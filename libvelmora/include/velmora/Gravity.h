@@ -74,11 +74,13 @@ public:
     };
     Q_ENUM(TimeMode)
 
-    /// Gravity over `container`, which becomes its parent. Nothing moves until start().
+    /// Gravity over `container`, which becomes its parent. Nothing moves until start(). Without a
+    /// container (null): a warning, and a Gravity that does nothing, which no one deletes for you.
     explicit Gravity(QWidget *container);
     /// Puts every loose widget back at once, unless the container is being destroyed.
     ~Gravity() override;
 
+    /// The container given to the constructor, or null.
     QWidget *container() const;
 
     State state() const;
@@ -89,15 +91,19 @@ public:
 
     /// The widgets that fall at the next start(), in the order their bodies are made (which
     /// decides, for instance, who wins a tie when two land on the same spot). Each must be a
-    /// child of the container; others are ignored. Empty (the default): every visible child but
-    /// Qt's inner parts, in the container's stacking order. Loose widgets are not affected.
+    /// child of the container: any other is warned about and ignored; so, at start(), is one
+    /// hidden or no longer a child then. Empty (the default): every visible child but Qt's inner
+    /// parts, in the container's stacking order. Loose widgets are not affected.
     void setWidgets(const QWidgetList &widgets);
     /// The loose widgets, or those that would fall at the next start().
     QWidgetList widgets() const;
 
     /// Makes `widget`'s body `size` pixels instead of the widget's own size, from the next world
     /// built on: for a widget that draws less than its geometry, or a layout given in fractions of
-    /// a pixel. An empty size goes back to the widget's own.
+    /// a pixel. While the widgets are loose, that is at rebuild(), deal(), or start() on the way
+    /// home; while loose, the widget is shown at that size, rounded to whole pixels. An empty size
+    /// goes back to the widget's own. A widget that is not the container's child is warned about
+    /// and ignored.
     void setBodySize(QWidget *widget, const QSizeF &size);
 
     /// Whether the user may pick a falling widget up and throw it (right mouse button, or Ctrl +
@@ -134,13 +140,19 @@ public Q_SLOTS:
     void putBack();
 
 Q_SIGNALS:
+    /// The state became `state`. When the flight home lands, it arrives through the event loop
+    /// after the flight's last tick, and state() may have moved on by then.
     void stateChanged(Velmora::Gravity::State state);
     /// The widgets began to fall (from their places, from a freeze or from the way home).
     void started();
     /// The world stopped with the widgets loose.
     void frozen();
-    /// Every widget is back in its place, as before the fall.
+    /// Every widget is back in its place, as before the fall. Arrives through the event loop,
+    /// after the flight's last tick.
     void putBackFinished();
+    /// isDisplaced() became `displaced`. Changed by a tick of a fall or of the flight home, or by
+    /// a loose widget deleted, it arrives through the event loop after that tick, and
+    /// isDisplaced() may have moved on by then.
     void displacedChanged(bool displaced);
     void grabEnabledChanged(bool enabled);
     void joltEnabledChanged(bool enabled);
@@ -148,7 +160,7 @@ Q_SIGNALS:
 private:
     Q_DISABLE_COPY(Gravity)
     friend class GravityPrivate;
-    std::unique_ptr<GravityPrivate> d;
+    const std::unique_ptr<GravityPrivate> d;
 };
 
 /// The version of the library loaded at run time, as "major.minor.patch"; VELMORA_VERSION_STR is

@@ -7,8 +7,6 @@
 /// Marks what the Velmora library exports; everything else in it is hidden.
 #if defined(VELMORA_BUILD_LIBRARY)
 #define VELMORA_EXPORT Q_DECL_EXPORT
-#elif defined(VELMORA_STATIC)
-#define VELMORA_EXPORT
 #else
 #define VELMORA_EXPORT Q_DECL_IMPORT
 #endif
