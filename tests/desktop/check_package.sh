@@ -102,7 +102,7 @@ field "$development" Section libdevel
 if grep -rli box2d "$tmp/libvelmora-dev/usr" >&2; then
     fail "libvelmora-dev names Box2D in the files above"
 fi
-! depends_on "$development" box2d 2>/dev/null || fail "libvelmora-dev depends on Box2D"
+! dpkg-deb -f "$development" Depends | grep -qi box2d || fail "libvelmora-dev depends on Box2D"
 for deb in "$runtime" "$development"; do field "$deb" Multi-Arch same; done
 
 duplicates=$(for deb in "$program" "$runtime" "$development"; do files "$deb"; done | sort | uniq -d)
