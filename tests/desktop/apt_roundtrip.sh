@@ -72,9 +72,13 @@ while read -r file; do
     [ ! -e "$file" ] && [ ! -L "$file" ] || fail "after apt-get remove, $file is still there"
 done <"$work/files"
 ! ldconfig -p | grep -q libvelmora || fail "after apt-get remove, ldconfig still knows the library"
-apt purge "${names[@]}"
-grep -qE "Package '(velmora|libvelmora)[^']*' is not installed, so not removed" "$work/apt.log" ||
-    fail "apt-get purge found something to purge: $(cat "$work/apt.log")"
+# Nothing to purge: apt knows the packages no more (they came from files, not from a source it
+# reads), or knows them as not installed.
+DEBIAN_FRONTEND=noninteractive apt-get -y -q purge "${names[@]}" >"$work/apt.log" 2>&1 || true
+for name in "${names[@]}"; do
+    grep -qE "^E: Unable to locate package $name\$|^Package '$name' is not installed" "$work/apt.log" ||
+        fail "apt-get purge $name: $(cat "$work/apt.log")"
+done
 
 [ $failures = 0 ] || exit 1
 echo "apt_roundtrip: ${names[*]}: installed, ran, man, ldconfig, pkg-config and qmake; removed" \
