@@ -11,7 +11,12 @@
 #                turns into each package's control file; dpkg-shlibdeps fills ${shlibs:Depends}
 #   changelog    the changelog (data/debian/changelog), installed gzipped in every package
 #   copyright    the machine-readable copyright file, with the licence of LICENSE, in every one
-# A new package is a stanza in control.in and a line in VELMORA_DEBIAN_PACKAGES.
+# A new package (the API documentation, say) is a component of the install rules, a stanza in
+# control.in and a line in VELMORA_DEBIAN_PACKAGES; tests/desktop/check_package.sh and
+# apt_roundtrip.sh take the packages in that order. Files installed into a component (the
+# program's translations, say) go into its package as they are; the program finds what it installs
+# relative to itself (QCoreApplication::applicationDirPath()), never by a path compiled in, since
+# one build serves /usr and any other prefix.
 set(VELMORA_CONTACT "The Velmora developers <developers@velmora.org>")
 set(VELMORA_RUNTIME_PACKAGE libvelmora${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 # As libvelmora/CMakeLists.txt asks of Qt.
