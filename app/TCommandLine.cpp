@@ -49,8 +49,8 @@ void addOptions(QCommandLineParser& parser, bool withQtOptions) {
         "TCommandLine",
         "Turns the widgets of a window into rigid bodies that fall, tumble and come to rest.\n"
         "Given a Qt Designer form, FORM.ui, it shows the form and makes its widgets fall;\n"
-        "a form may also be dropped on the window. What a form may hold is told in the\n"
-        "README, under \"Qt Designer forms: what is accepted\".\n"
+        "a form may also be dropped on the window. What a form may hold, and the rest,\n"
+        "is told in the manual: man velmora.\n"
         "It has no options of its own; Qt's work as usual (-platform NAME, -display NAME,\n"
         "-style NAME, -reverse, ...; one dash or two, NAME after a space or '='),\n"
         "and --help-all lists them."));
