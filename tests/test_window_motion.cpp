@@ -16,9 +16,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -108,16 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         TMotionCase{"Starts",
                     {Tick(0.1), Place(1.016, 1.6), Place(1.032, 3.2), Place(1.048, 4.8),
                      Place(1.064, 6.4), Tick(1.065), Place(1.080, 8.0), Tick(1.085, 100)}},
-        // 100 px/s down, places every 16 ms: silent for 2.5 intervals but at least 50 ms.
+        // 100 px/s down, places every 16 ms: a stop once silent for an interval and 1.5 times the
+        // least lateness, 76 ms.
         TMotionCase{"StopsOnceSilent",
                     Join({{Tick(0.005)},
                           {Place(0.010, 0, 0), Place(0.026, 0, 1.6), Place(0.042, 0, 3.2),
                            Place(0.058, 0, 4.8), Place(0.074, 0, 6.4)},
-                          {Tick(0.08), Tick(0.12), Tick(0.123), Tick(0.125, 0, -100), Tick(0.2)}})},
-        // Places every 33 ms: 2.5 intervals of silence is 83 ms.
+                          {Tick(0.08), Tick(0.12), Tick(0.148), Tick(0.152, 0, -100), Tick(0.2)}})},
+        // Places every 33 ms: silent for 93 ms.
         TMotionCase{"SilenceScalesWithTheInterval",
                     Join({Steady(0.01, 0.208, 0.033, 0, 30),
-                          {Tick(0.208 + 0.08), Tick(0.208 + 0.086, -30)}})},
+                          {Tick(0.208 + 0.09), Tick(0.208 + 0.096, -30)}})},
+        // Places every 20 ms, held up once for 100 ms by a stalled window system, the next one
+        // carrying the moves made meanwhile: no stop then, and later a stop only after a silence
+        // longer than that (20 ms and 1.5 times 99 ms, the lateness seen fading).
+        TMotionCase{"SilenceScalesWithTheLateness",
+                    Join({Steady(0.01, 0.17, 0.02, 0, 100),
+                          {Tick(0.24), Place(0.27, 26), Tick(0.275)},
+                          Steady(0.29, 0.35, 0.02, 28, 100),
+                          {Tick(0.45), Tick(0.515), Tick(0.525, -100)}})},
         // 200 px/s right, turned back at 0.5 s: known once the stretch past the turn lasts 50 ms,
         // one change of -400.
         TMotionCase{"Reverses",
@@ -190,6 +202,114 @@ TEST(WindowPlaceLog, KeepsTheNewestPlacesOldestFirst) {
         EXPECT_EQ(places[i].Y, -10.0 - i);
     }
 }
+
+// ---- Recorded glides -------------------------------------------------------------------------
+
+// What a real window system delivered while the window glided at a steady rate, moved by its
+// window manager or dragged by its title bar (tests/window_places/record.sh): places arriving
+// late, two in one pass of the event loop, two moves in one place, silences of a stalled window
+// manager. Each recording holds a line per place ("P TIME X Y"), per tick ("T TIME") and per
+// change of the velocity meant ("M TIME VX VY"), in s, px and px/s.
+struct TRecording {
+    struct TLine {
+        char Kind; // 'P', 'T' or 'M'
+        double Time, X, Y;
+    };
+    std::vector<TLine> Lines;
+
+    static TRecording Read(const std::string& path) {
+        TRecording recording;
+        std::ifstream file(path);
+        std::string line;
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            TLine l{};
+            fields >> l.Kind >> l.Time;
+            if (l.Kind != 'T')
+                fields >> l.X >> l.Y;
+            if (!fields || (l.Kind != 'P' && l.Kind != 'T' && l.Kind != 'M'))
+                ADD_FAILURE() << path << ": bad line \"" << line << "\"";
+            else
+                recording.Lines.push_back(l);
+        }
+        return recording;
+    }
+};
+
+std::vector<std::string> RecordingNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_WINDOW_PLACES_DIR)) {
+        if (entry.path().extension() == ".txt")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class RecordedGlide : public ::testing::TestWithParam<std::string> {};
+
+// Every jolt belongs to a change of the velocity meant: it comes at most kFeel after it, the
+// first at most `first` after it, and together they make the change give or take a quarter. A
+// stop is known only once the window has been silent for longer than a stalled window manager
+// keeps it: on a loaded machine, up to a few tenths of a second.
+TEST_P(RecordedGlide, JoltsAtEachChangeAndNowhereElse) {
+    constexpr double kFeel = 0.5;                                                    // s
+    const double first = GetParam().find("loaded") != std::string::npos ? 0.4 : 0.2; // s
+    const TRecording recording =
+        TRecording::Read(std::string(VELMORA_WINDOW_PLACES_DIR "/") + GetParam() + ".txt");
+    ASSERT_FALSE(recording.Lines.empty());
+    struct TMark {
+        double Time, X, Y; // s; the change of velocity, px/s
+        double SumX = 0, SumY = 0, First = -1;
+    };
+    std::vector<TMark> marks;
+    double vx = 0, vy = 0;
+    for (const auto& l : recording.Lines) {
+        if (l.Kind == 'M') {
+            marks.push_back({l.Time, l.X - vx, l.Y - vy});
+            vx = l.X;
+            vy = l.Y;
+        }
+    }
+    ASSERT_FALSE(marks.empty());
+
+    TWindowMotion motion;
+    motion.Restart(0.0);
+    for (const auto& l : recording.Lines) {
+        if (l.Kind == 'P') {
+            motion.Arrive(l.Time, l.X, l.Y);
+        } else if (l.Kind == 'T') {
+            const TWindowMotion::TVelocity change = motion.TakeChange(l.Time);
+            if (change.X == 0 && change.Y == 0)
+                continue;
+            auto mark = std::find_if(marks.rbegin(), marks.rend(),
+                                     [&](const TMark& m) { return m.Time <= l.Time; });
+            if (mark == marks.rend() || l.Time - mark->Time > kFeel ||
+                (mark->X == 0 && mark->Y == 0)) {
+                ADD_FAILURE() << "a jolt of (" << change.X << ", " << change.Y << ") px/s at "
+                              << l.Time << " s, in a steady stretch";
+                continue;
+            }
+            mark->SumX += change.X;
+            mark->SumY += change.Y;
+            if (mark->First < 0)
+                mark->First = l.Time - mark->Time;
+        }
+    }
+    for (const TMark& m : marks) {
+        if (m.X == 0 && m.Y == 0)
+            continue;
+        SCOPED_TRACE("the change of (" + std::to_string(m.X) + ", " + std::to_string(m.Y) +
+                     ") px/s at " + std::to_string(m.Time) + " s");
+        EXPECT_GE(m.First, 0.0) << "not felt";
+        EXPECT_LE(m.First, first) << "felt late";
+        EXPECT_LE(std::hypot(m.SumX - m.X, m.SumY - m.Y), 0.25 * std::hypot(m.X, m.Y))
+            << "felt as (" << m.SumX << ", " << m.SumY << ") px/s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecordedGlide, ::testing::ValuesIn(RecordingNames()),
+                         [](const auto& info) { return info.param; });
 
 // ---- Jittered runs of the demo ---------------------------------------------------------------
 
@@ -457,7 +577,8 @@ INSTANTIATE_TEST_SUITE_P(, ChangeOfVelocity,
 
 // Whole-pixel places, as window systems give them, pin a velocity down only to about a pixel over
 // the stretch: a steady move may be corrected by a little now and then, and a change is known to
-// about a pixel over 50 ms. The same widget in mid-air beside its twin; three runs each.
+// about a pixel over 50 ms, refined while the new course is young and not after. The same widget
+// in mid-air beside its twin; three runs each.
 enum class TWhole { Steady300, Start100, Stop100, Reversal100 };
 
 struct TWholeCase {
@@ -502,11 +623,11 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
         };
         run.Until(0.2);
         moved.Demo().SetWindowPlace(&place);
-        int jolts = 0; // since the change
+        std::vector<double> jolts; // times of the ticks that jolted since the change, s
         b2Vec2 before = difference();
         run.Until(1.8, [&](double t) {
             if (t >= changeAt && (difference() - before).Length() > 1e-3f)
-                ++jolts;
+                jolts.push_back(t);
             before = difference();
             if (c.Kind == TWhole::Steady300 || t < changeAt) {
                 ASSERT_LE(difference().Length(), 2.0f)
@@ -515,8 +636,9 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
         });
         if (c.Kind == TWhole::Steady300)
             continue;
-        EXPECT_GE(jolts, 1);
-        EXPECT_LE(jolts, 2);
+        ASSERT_FALSE(jolts.empty());
+        EXPECT_LE(jolts.back() - jolts.front(), TWindowMotion::kSettle + 0.05)
+            << "jolts at " << ::testing::PrintToString(jolts) << " s";
         EXPECT_LE((difference() - expected).Length(), 0.2f * expected.Length())
             << "jolt " << ::testing::PrintToString(difference()) << " m/s, expected "
             << ::testing::PrintToString(expected);
