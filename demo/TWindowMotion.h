@@ -34,10 +34,11 @@ public:
     /// The most lateness learnt from the places, s.
     static constexpr double kMostLateness = 0.25;
     /// How long lateness seen is remembered, s: the time over which its excess fades by 1/e.
-    static constexpr double kLatenessMemory = 5.0;
+    static constexpr double kLatenessMemory = 30.0;
     /// A silence is a stop once it lasts the typical interval between places and this many times
-    /// the lateness.
-    static constexpr double kSilenceLateness = 1.5;
+    /// the lateness: a window system stalled for up to about twice the longest lateness seen is
+    /// not taken for a stopped window.
+    static constexpr double kSilenceLateness = 2.0;
     /// How long a new course must last before its velocity is taken, s.
     static constexpr double kMinSpan = 0.05;
     /// How long a new course's velocity is refined after it was first taken, s.

@@ -111,25 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         TMotionCase{"Starts",
                     {Tick(0.1), Place(1.016, 1.6), Place(1.032, 3.2), Place(1.048, 4.8),
                      Place(1.064, 6.4), Tick(1.065), Place(1.080, 8.0), Tick(1.085, 100)}},
-        // 100 px/s down, places every 16 ms: a stop once silent for an interval and 1.5 times the
-        // least lateness, 76 ms.
+        // 100 px/s down, places every 16 ms: a stop once silent for an interval and twice the
+        // least lateness, 96 ms.
         TMotionCase{"StopsOnceSilent",
                     Join({{Tick(0.005)},
                           {Place(0.010, 0, 0), Place(0.026, 0, 1.6), Place(0.042, 0, 3.2),
                            Place(0.058, 0, 4.8), Place(0.074, 0, 6.4)},
-                          {Tick(0.08), Tick(0.12), Tick(0.148), Tick(0.152, 0, -100), Tick(0.2)}})},
-        // Places every 33 ms: silent for 93 ms.
+                          {Tick(0.08), Tick(0.12), Tick(0.168), Tick(0.172, 0, -100), Tick(0.2)}})},
+        // Places every 33 ms: silent for 113 ms.
         TMotionCase{"SilenceScalesWithTheInterval",
                     Join({Steady(0.01, 0.208, 0.033, 0, 30),
-                          {Tick(0.208 + 0.09), Tick(0.208 + 0.096, -30)}})},
+                          {Tick(0.208 + 0.11), Tick(0.208 + 0.116, -30)}})},
         // Places every 20 ms, held up once for 100 ms by a stalled window system, the next one
         // carrying the moves made meanwhile: no stop then, and later a stop only after a silence
-        // longer than that (20 ms and 1.5 times 99 ms, the lateness seen fading).
+        // longer than that (20 ms and twice 99.8 ms, the lateness seen fading).
         TMotionCase{"SilenceScalesWithTheLateness",
                     Join({Steady(0.01, 0.17, 0.02, 0, 100),
                           {Tick(0.24), Place(0.27, 26), Tick(0.275)},
                           Steady(0.29, 0.35, 0.02, 28, 100),
-                          {Tick(0.45), Tick(0.515), Tick(0.525, -100)}})},
+                          {Tick(0.45), Tick(0.565), Tick(0.575, -100)}})},
         // 200 px/s right, turned back at 0.5 s: known once the stretch past the turn lasts 50 ms,
         // one change of -400.
         TMotionCase{"Reverses",

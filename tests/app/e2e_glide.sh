@@ -5,6 +5,10 @@
 # configure request each, at 50 and then at 75 moves a second, each move up to 2 ms early or late.
 # The start jolts the widgets; 7 s and 10 s into the glide they have long come to rest, and the
 # window below the toolbar must look the same in both screenshots.
+# The world steps by the wall clock: a tick held up by a loaded machine for more than 0.1 s steps
+# a pile still settling far enough to move it, whatever the window does. The program records its
+# ticks (VELMORA_WINDOW_PLACES); a glide with such a tick between 6.5 s and 10 s says nothing and
+# is tried again, three times at most; then the test is skipped, saying so.
 #   e2e_glide.sh PATH/TO/velmora PATH/TO/window_glide [SHOT_DIR]
 set -euo pipefail
 program=$1
@@ -18,17 +22,27 @@ need_tools xdotool import compare convert
 fail_note="screenshots in $shots"
 
 start_window_manager "$shots/openbox.log"
-start_program env QT_QPA_PLATFORM=xcb "$program"
+places=$shots/places.txt
+rm -f "$places"
+start_program env QT_QPA_PLATFORM=xcb VELMORA_WINDOW_PLACES="$places" "$program"
 settle start
 fall_to_floor
 
-report=
-for rate in 50 75; do
+# The longest interval between two ticks from FROM to TO (s on the monotonic clock), in ms.
+longest_tick() {
+    awk -v from="$1" -v to="$2" '$1 == "T" && $2 >= from && $2 <= to {
+        if (last != "" && $2 - last > most) most = $2 - last; last = $2 }
+        END { printf "%d", most * 1000 }' "$places"
+}
+
+# One glide at RATE moves a second; sets `changed` (px) and `held` (ms, the longest tick).
+glide_once() {
+    local rate=$1 at start
     # From the screen's left edge, so that 10.5 s of the glide stay on the screen.
     xdotool windowmove "$window" 0 60
     settle "before$rate"
     "$glide" "$window" "$rate" 2 "$rate" 2,0,10.5 >"$shots/glide$rate.log" &
-    glider=$!
+    local glider=$!
     sleep 7
     shot "glide${rate}_7s"
     sleep 3
@@ -40,9 +54,25 @@ for rate in 50 75; do
     changed=$(compare -metric AE "$shots/below${rate}_7s.png" "$shots/below${rate}_10s.png" \
         null: 2>&1 || true)
     [[ $changed =~ ^[0-9]+$ ]] || fail "glide at $rate/s: cannot compare: $changed"
-    timing=$(grep '^#' "$shots/glide$rate.log" | cut -c3-)
+    start=$(awk '$1 == "M" { print $2; exit }' "$shots/glide$rate.log")
+    held=$(longest_tick "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 6.5 }')" \
+        "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 10 }')")
+}
+
+report=
+for rate in 50 75; do
+    for try in 1 2 3; do
+        glide_once "$rate"
+        timing=$(grep '^#' "$shots/glide$rate.log" | cut -c3-)
+        [ "$held" -gt 100 ] || break
+        echo "$tag: glide at $rate/s: a tick held up for $held ms; tried again" >&2
+    done
+    if [ "$held" -gt 100 ]; then
+        echo "$tag: the machine held the program's ticks up for over 0.1 s in each glide: skipped" >&2
+        exit 77
+    fi
     [ "$changed" = 0 ] || fail "glide at $rate/s: $changed px changed between 7 s and 10 s ($timing)"
-    report+=" $rate/s: 0 px changed ($timing);"
+    report+=" $rate/s: 0 px changed, longest tick $held ms, try $try ($timing);"
 done
 
 stop_program
