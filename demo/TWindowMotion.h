@@ -7,14 +7,14 @@
 /// Promises:
 /// - A window at rest, or one that jumps to a new place with no places on the way, gives no change.
 /// - A window moving at a steady speed gives no change at any rate of places from 30 to 144 a
-///   second, whole-pixel places included, however the places fall between the calls, even where
-///   they arrive late, two in one pass of the event loop, two moves in one place, or after a
-///   silence of a stalled window system shorter than a stop (see below).
-/// - A start, a stop and a reversal give one change each, about the whole change of velocity, once
-///   the new course has lasted kMinSpan and three places (a start, a reversal) or once the window
-///   has been silent long enough to have stopped (a stop): the typical interval between its places
-///   and twice how late places are seen to arrive, kLeastLateness at least, kMostLateness at most.
-///   A window that keeps changing its course (shaken) gives a change for each.
+///   second, whole-pixel places included, however the places fall between the calls: also where
+///   they arrive late, two in one pass of the event loop, several moves in one place, or after a
+///   window system stalled for less than the silence that is a stop.
+/// - A start and a reversal are felt once the new course has lasted kMinSpan and three places, its
+///   velocity refined for kSettle after; a stop once the window has been silent for the typical
+///   interval between its places and kSilenceLateness times the lateness (Lateness()). Together
+///   their changes are about the whole change of velocity. A window that keeps changing its
+///   course (shaken) gives a change for each.
 ///
 /// Units: pixels and seconds on the screen, y down. A place whose numbers are not finite, or which
 /// does not come after the previous one (or after the restart), is ignored. Allocates nothing;

@@ -413,9 +413,11 @@ private:
 
 constexpr double kRates[] = {30, 50, 60, 75, 144}; // places per second
 
-std::string RateName(double rate) {
-    return std::to_string(static_cast<int>(rate)) + "Hz";
-}
+// Names a test of a (rate, named case) row after both, as "60HzStart50".
+constexpr auto RateAndCaseName = [](const auto& info) {
+    return std::to_string(static_cast<int>(std::get<0>(info.param))) + "Hz" +
+           std::get<1>(info.param).Name;
+};
 
 // The velocity (m/s, world) that the bodies gain when the window's changes by (dx, dy) px/s on
 // the screen: the change taken off, y flipped, capped.
@@ -447,10 +449,8 @@ void SettleStartLayout(TDemoRig& rig) {
 }
 
 // A velocity on the screen, px/s, and its name.
-struct TVelocityCase {
-    const char* Name;
+struct TVelocityCase : TNamedCase<TVelocityCase> {
     double X, Y;
-    friend void PrintTo(const TVelocityCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 constexpr TVelocityCase kSteadyVelocities[] = {
@@ -485,18 +485,13 @@ TEST_P(SteadyMove, NoJoltAtAnyRate) {
 INSTANTIATE_TEST_SUITE_P(, SteadyMove,
                          ::testing::Combine(::testing::ValuesIn(kRates),
                                             ::testing::ValuesIn(kSteadyVelocities)),
-                         [](const auto& info) {
-                             return RateName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         RateAndCaseName);
 
 enum class TChange { Start, Stop, Reversal };
 
-struct TChangeCase {
-    const char* Name;
+struct TChangeCase : TNamedCase<TChangeCase> {
     TChange Kind;
     double X, Y; // the velocity started, stopped or reversed, px/s
-    friend void PrintTo(const TChangeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 constexpr TChangeCase kChanges[] = {{"Start50", TChange::Start, 50, 0},
@@ -570,10 +565,7 @@ TEST_P(ChangeOfVelocity, JoltsOnceByTheChangeCapped) {
 INSTANTIATE_TEST_SUITE_P(, ChangeOfVelocity,
                          ::testing::Combine(::testing::ValuesIn(kRates),
                                             ::testing::ValuesIn(kChanges)),
-                         [](const auto& info) {
-                             return RateName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         RateAndCaseName);
 
 // Whole-pixel places, as window systems give them, pin a velocity down only to about a pixel over
 // the stretch: a steady move may be corrected by a little now and then, and a change is known to
@@ -581,10 +573,8 @@ INSTANTIATE_TEST_SUITE_P(, ChangeOfVelocity,
 // in mid-air beside its twin; three runs each.
 enum class TWhole { Steady300, Start100, Stop100, Reversal100 };
 
-struct TWholeCase {
-    const char* Name;
+struct TWholeCase : TNamedCase<TWholeCase> {
     TWhole Kind;
-    friend void PrintTo(const TWholeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 constexpr TWholeCase kWholeCases[] = {{"Steady300", TWhole::Steady300},
@@ -611,7 +601,7 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
             const TChange kind = c.Kind == TWhole::Start100  ? TChange::Start
                                  : c.Kind == TWhole::Stop100 ? TChange::Stop
                                                              : TChange::Reversal;
-            path = PathOf(TChangeCase{c.Name, kind, 60, 80}, changeAt);
+            path = PathOf(TChangeCase{{c.Name}, kind, 60, 80}, changeAt);
         }
         path.Whole = true;
         const b2Vec2 expected = JoltOf(path.V2X - path.V1X, path.V2Y - path.V1Y);
@@ -648,10 +638,7 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
 INSTANTIATE_TEST_SUITE_P(, WholePixelPlaces,
                          ::testing::Combine(::testing::ValuesIn(kRates),
                                             ::testing::ValuesIn(kWholeCases)),
-                         [](const auto& info) {
-                             return RateName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         RateAndCaseName);
 
 // ---- The scene at rest -----------------------------------------------------------------------
 
