@@ -20,8 +20,8 @@
 //
 // A window that stops sends no more places. Between two places, as between any two ticks, a
 // silence says nothing; it means a stop once it lasts the typical interval and twice the
-// lateness. A window that starts again after a stop begins a new stretch: its velocity is measured
-// from its new places only, not over the rest.
+// lateness, and kMinSilence at least. A window that starts again after a stop begins a new stretch:
+// its velocity is measured from its new places only, not over the rest.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -266,7 +266,7 @@ double TWindowMotion::TypicalGap() const {
 }
 
 double TWindowMotion::SilenceLimit() const {
-    return TypicalGap() + kSilenceLateness * FLateness;
+    return std::max(kMinSilence, TypicalGap() + kSilenceLateness * FLateness);
 }
 
 void TWindowMotion::Stop() {

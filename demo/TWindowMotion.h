@@ -12,7 +12,8 @@
 ///   window system stalled for less than the silence that is a stop.
 /// - A start and a reversal are felt once the new course has lasted kMinSpan and three places, its
 ///   velocity refined for kSettle after; a stop once the window has been silent for the typical
-///   interval between its places and kSilenceLateness times the lateness (Lateness()). Together
+///   interval between its places and kSilenceLateness times the lateness (Lateness()), and
+///   kMinSilence at least. Together
 ///   their changes are about the whole change of velocity. A window that keeps changing its
 ///   course (shaken) gives a change for each.
 ///
@@ -39,6 +40,9 @@ public:
     /// the lateness: a window system stalled for up to about twice the longest lateness seen is
     /// not taken for a stopped window.
     static constexpr double kSilenceLateness = 2.0;
+    /// The shortest silence that is a stop, s: a loaded machine's window manager, its delays not
+    /// yet seen, stalls a steady move's places for this long.
+    static constexpr double kMinSilence = 0.18;
     /// How long a new course must last before its velocity is taken, s.
     static constexpr double kMinSpan = 0.05;
     /// How long a new course's velocity is refined after it was first taken, s.

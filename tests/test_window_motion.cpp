@@ -109,19 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
         // At rest (known once silent), then 100 px/s from 1 s: the change is known once the new
         // stretch lasts 50 ms, and is the whole new velocity.
         TMotionCase{"Starts",
-                    {Tick(0.1), Place(1.016, 1.6), Place(1.032, 3.2), Place(1.048, 4.8),
+                    {Tick(0.2), Place(1.016, 1.6), Place(1.032, 3.2), Place(1.048, 4.8),
                      Place(1.064, 6.4), Tick(1.065), Place(1.080, 8.0), Tick(1.085, 100)}},
-        // 100 px/s down, places every 16 ms: a stop once silent for an interval and twice the
-        // least lateness, 96 ms.
+        // 100 px/s down, places every 16 ms: a stop once silent for 180 ms, longer than a loaded
+        // machine's window manager stalls a steady move.
         TMotionCase{"StopsOnceSilent",
                     Join({{Tick(0.005)},
                           {Place(0.010, 0, 0), Place(0.026, 0, 1.6), Place(0.042, 0, 3.2),
                            Place(0.058, 0, 4.8), Place(0.074, 0, 6.4)},
-                          {Tick(0.08), Tick(0.12), Tick(0.168), Tick(0.172, 0, -100), Tick(0.2)}})},
-        // Places every 33 ms: silent for 113 ms.
-        TMotionCase{"SilenceScalesWithTheInterval",
-                    Join({Steady(0.01, 0.208, 0.033, 0, 30),
-                          {Tick(0.208 + 0.11), Tick(0.208 + 0.116, -30)}})},
+                          {Tick(0.08), Tick(0.12), Tick(0.25), Tick(0.26, 0, -100), Tick(0.3)}})},
+        // Places every 100 ms: silent for the interval and twice as long again, 300 ms.
+        TMotionCase{
+            "SilenceScalesWithTheInterval",
+            Join({Steady(0.01, 0.61, 0.1, 0, 30), {Tick(0.61 + 0.29), Tick(0.61 + 0.31, -30)}})},
         // Places every 20 ms, held up once for 100 ms by a stalled window system, the next one
         // carrying the moves made meanwhile: no stop then, and later a stop only after a silence
         // longer than that (20 ms and twice 99.8 ms, the lateness seen fading).
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         // After a rest of 2 s a start is measured from its own places, not over the rest.
         TMotionCase{"StartsAfterALongRest",
                     Join({Steady(0.01, 0.25, 0.016, 0, 100),
-                          {Tick(0.4, -100), Tick(2.0), Place(2.4, 24), Place(2.416, 24.8),
+                          {Tick(0.45, -100), Tick(2.0), Place(2.4, 24), Place(2.416, 24.8),
                            Place(2.432, 25.6), Place(2.448, 26.4), Tick(2.45), Place(2.464, 27.2),
                            Tick(2.465, 50)}})},
         // 100 px/s, then turning at 0.07 s and again at 0.09 s, before a stretch lasts: its
@@ -227,9 +227,9 @@ struct TRecording {
             fields >> l.Kind >> l.Time;
             if (l.Kind != 'T')
                 fields >> l.X >> l.Y;
-            if (!fields || (l.Kind != 'P' && l.Kind != 'T' && l.Kind != 'M'))
+            if (!fields || (l.Kind != 'P' && l.Kind != 'T' && l.Kind != 'M' && l.Kind != 'J'))
                 ADD_FAILURE() << path << ": bad line \"" << line << "\"";
-            else
+            else if (l.Kind != 'J') // what the program felt then, which the test works out anew
                 recording.Lines.push_back(l);
         }
         return recording;
@@ -254,7 +254,7 @@ class RecordedGlide : public ::testing::TestWithParam<std::string> {};
 // keeps it: on a loaded machine, up to a few tenths of a second.
 TEST_P(RecordedGlide, JoltsAtEachChangeAndNowhereElse) {
     constexpr double kFeel = 0.5;                                                    // s
-    const double first = GetParam().find("loaded") != std::string::npos ? 0.4 : 0.2; // s
+    const double first = GetParam().find("loaded") != std::string::npos ? 0.4 : 0.25; // s
     const TRecording recording =
         TRecording::Read(std::string(VELMORA_WINDOW_PLACES_DIR "/") + GetParam() + ".txt");
     ASSERT_FALSE(recording.Lines.empty());
@@ -556,7 +556,7 @@ TEST_P(ChangeOfVelocity, JoltsOnceByTheChangeCapped) {
     ASSERT_EQ(jolts.size(), 1u) << "jolts at " << ::testing::PrintToString(jolts)
                                 << " s after the change, " << ::testing::PrintToString(difference())
                                 << " m/s in all";
-    EXPECT_LT(jolts[0], 0.2) << "the jolt came late";
+    EXPECT_LT(jolts[0], 0.25) << "the jolt came late";
     EXPECT_LE((difference() - expected).Length(), 0.1f * expected.Length())
         << "jolt " << ::testing::PrintToString(difference()) << " m/s, expected "
         << ::testing::PrintToString(expected);
@@ -715,7 +715,7 @@ TEST_F(WindowJolt, MoveWhileStoppedJoltsNothing) {
 TEST_F(WindowJolt, ManyPlacesBetweenTwoTicksKeepTheNewest) {
     // A tick held up for 0.2 s while the window started at 400 px/s and slowed to 100 px/s, a
     // place every 2 ms: the newest places, all at 100 px/s, tell where it goes now.
-    ASSERT_TRUE(rig.RunFor(0.1));
+    ASSERT_TRUE(rig.RunFor(0.2)); // silent for long enough to be known at rest
     for (int i = 0; i < 100; ++i) {
         rig.Clock().AdvanceMilliseconds(2);
         place.MoveBy(i < 100 - TWindowPlace::kCapacity ? 0.8 : 0.2, 0);

@@ -33,6 +33,13 @@ int TWidgetWindowPlace::TakePlaces(TPlace (&places)[kCapacity]) {
     return m_log.Take(places);
 }
 
+void TWidgetWindowPlace::Felt(double time, double dx, double dy) {
+    if (m_record) {
+        std::fprintf(m_record.get(), "J %.6f %g %g\n", time, dx, dy);
+        std::fflush(m_record.get());
+    }
+}
+
 bool TWidgetWindowPlace::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && (event->type() == QEvent::Move || event->type() == QEvent::Show)) {
         const QPointF origin = m_widget.mapToGlobal(QPointF(0, 0));

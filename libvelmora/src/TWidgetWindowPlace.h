@@ -20,8 +20,9 @@ class QWidget;
 /// adapter; the widget's window is the one it has when the adapter is made. UI thread only.
 ///
 /// With the environment variable VELMORA_WINDOW_PLACES naming a file, every place is also appended
-/// to it as a line "P TIME X Y", and every read by the driver's tick as "T TIME" (s on `clock`,
-/// px): a recording of what the window system really delivers, to replay in tests.
+/// to it as a line "P TIME X Y", every read by the driver's tick as "T TIME", and every jolt felt
+/// as "J TIME DX DY" (s on `clock`, px, px/s): a recording of what the window system really
+/// delivers and what came of it, to replay in tests.
 class TWidgetWindowPlace final : public QObject, public TWindowPlace {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
     static constexpr const char* kRecordVariable = "VELMORA_WINDOW_PLACES";
 
     int TakePlaces(TPlace (&places)[kCapacity]) override;
+    void Felt(double time, double dx, double dy) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

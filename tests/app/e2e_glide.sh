@@ -5,10 +5,11 @@
 # configure request each, at 50 and then at 75 moves a second, each move up to 2 ms early or late.
 # The start jolts the widgets; 7 s and 10 s into the glide they have long come to rest, and the
 # window below the toolbar must look the same in both screenshots.
-# The world steps by the wall clock: a tick held up by a loaded machine for more than 0.1 s steps
-# a pile still settling far enough to move it, whatever the window does. The program records its
-# ticks (VELMORA_WINDOW_PLACES); a glide with such a tick between 6.5 s and 10 s says nothing and
-# is tried again, three times at most; then the test is skipped, saying so.
+# The program records what it felt (VELMORA_WINDOW_PLACES): a jolt from 1 s into the glide on
+# fails the test, even where the pictures do not show it. The world steps by the wall clock, and
+# on a loaded machine a pile still settling may go on moving with no jolt at all: such a glide
+# says nothing of the window's motion and is tried again, three times at most; then the test is
+# skipped, saying so.
 #   e2e_glide.sh PATH/TO/velmora PATH/TO/window_glide [SHOT_DIR]
 set -euo pipefail
 program=$1
@@ -28,16 +29,15 @@ start_program env QT_QPA_PLATFORM=xcb VELMORA_WINDOW_PLACES="$places" "$program"
 settle start
 fall_to_floor
 
-# The longest interval between two ticks from FROM to TO (s on the monotonic clock), in ms.
-longest_tick() {
-    awk -v from="$1" -v to="$2" '$1 == "T" && $2 >= from && $2 <= to {
-        if (last != "" && $2 - last > most) most = $2 - last; last = $2 }
-        END { printf "%d", most * 1000 }' "$places"
+# The jolts felt from FROM to TO (s on the monotonic clock), as "TIME DX DY" lines.
+jolts_between() {
+    awk -v from="$1" -v to="$2" '$1 == "J" && $2 >= from && $2 <= to { print $2, $3, $4 }' \
+        "$places"
 }
 
-# One glide at RATE moves a second; sets `changed` (px) and `held` (ms, the longest tick).
+# One glide at RATE moves a second; sets `changed` (px), `start` (s) and `jolts`.
 glide_once() {
-    local rate=$1 at start
+    local rate=$1 at
     # From the screen's left edge, so that 10.5 s of the glide stay on the screen.
     xdotool windowmove "$window" 0 60
     settle "before$rate"
@@ -55,7 +55,7 @@ glide_once() {
         null: 2>&1 || true)
     [[ $changed =~ ^[0-9]+$ ]] || fail "glide at $rate/s: cannot compare: $changed"
     start=$(awk '$1 == "M" { print $2; exit }' "$shots/glide$rate.log")
-    held=$(longest_tick "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 6.5 }')" \
+    jolts=$(jolts_between "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 1 }')" \
         "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 10 }')")
 }
 
@@ -64,15 +64,17 @@ for rate in 50 75; do
     for try in 1 2 3; do
         glide_once "$rate"
         timing=$(grep '^#' "$shots/glide$rate.log" | cut -c3-)
-        [ "$held" -gt 100 ] || break
-        echo "$tag: glide at $rate/s: a tick held up for $held ms; tried again" >&2
+        [ -z "$jolts" ] || fail "glide at $rate/s: jolted during the glide (s, px/s):" \
+            "$(awk -v s="$start" '{ printf " %.2f (%s, %s)", $1 - s, $2, $3 }' <<<"$jolts") ($timing)"
+        [ "$changed" != 0 ] || break
+        echo "$tag: glide at $rate/s: no jolt, but $changed px moved between 7 s and 10 s (the" \
+            "pile still settling on a loaded machine); tried again" >&2
     done
-    if [ "$held" -gt 100 ]; then
-        echo "$tag: the machine held the program's ticks up for over 0.1 s in each glide: skipped" >&2
+    if [ "$changed" != 0 ]; then
+        echo "$tag: the pile never came to rest during the glides, with no jolt: skipped" >&2
         exit 77
     fi
-    [ "$changed" = 0 ] || fail "glide at $rate/s: $changed px changed between 7 s and 10 s ($timing)"
-    report+=" $rate/s: 0 px changed, longest tick $held ms, try $try ($timing);"
+    report+=" $rate/s: 0 px changed, no jolt, try $try ($timing);"
 done
 
 stop_program
