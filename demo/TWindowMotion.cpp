@@ -2,13 +2,14 @@
 
 // How the velocity is found. The places since the window last changed its course form a straight
 // stretch: one velocity explains all of them, each place known to kPlaceTolerance (places are
-// whole pixels) and each arrival up to the lateness late. The window's velocity is the stretch's
-// least-squares velocity, taken once the stretch holds three places over at least kMinSpan, and
-// kept for as long as the stretch allows it, give or take kSmallestChange; so a steady move
-// changes nothing. A place that no velocity of the stretch explains comes after a change of
-// course and starts a new stretch; a stretch broken again before its velocity was taken belongs to
-// a window that keeps changing its course, and its places with the new one give the velocity. A
-// sharp start, stop or reversal thus becomes one change, known kMinSpan or three places after it.
+// whole pixels) and each arrival up to the lateness late. The window's velocity is fitted to the
+// stretch's places least late (EarliestSlope), taken once the stretch holds three places over at
+// least kMinSpan, refined while the course is younger than kSettle, and kept for as long as the
+// stretch allows it, give or take kSmallestChange; so a steady move changes nothing. A place that
+// no velocity of the stretch explains comes after a change of course and starts a new stretch; a
+// stretch broken again before its velocity was taken belongs to a window that keeps changing its
+// course, and its places with the new one give the velocity. A sharp start, stop or reversal thus
+// becomes one change, known kMinSpan or three places after it.
 //
 // How late places arrive is learnt from them. A window system delivers a window's places late:
 // the window manager and the X server run when the machine lets them, the event loop may be busy
@@ -90,14 +91,19 @@ double EarliestSlope(const double* t, const double* p, int n) {
         ++count;
     }
     const double earliest = side * LeastSquaresSlope(hullT, hullP, count);
+    if (std::abs(earliest) < TWindowMotion::kSmallestChange)
+        return earliest;
     // The hull's ends are places however late: the velocity is fitted again to all the places
-    // that came within half the least lateness of the earliest on that course.
-    double least = std::numeric_limits<double>::infinity();
+    // that came within half the least lateness of the earliest on that course, give or take the
+    // time the window takes to cross a place's tolerance.
+    const double band =
+        TWindowMotion::kLeastLateness / 2 + 2 * TWindowMotion::kPlaceTolerance / std::abs(earliest);
+    double least = kInfinity;
     for (int i = 0; i < n; ++i)
         least = std::min(least, t[i] - p[i] / earliest);
     count = 0;
     for (int i = 0; i < n; ++i) {
-        if (t[i] - p[i] / earliest - least <= TWindowMotion::kLeastLateness / 2) {
+        if (t[i] - p[i] / earliest - least <= band) {
             hullT[count] = t[i];
             hullP[count] = p[i];
             ++count;

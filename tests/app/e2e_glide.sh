@@ -7,8 +7,9 @@
 # window below the toolbar must look the same in both screenshots.
 # The program records what it felt (VELMORA_WINDOW_PLACES): a jolt from 1 s into the glide on
 # fails the test, even where the pictures do not show it. The world steps by the wall clock, and
-# on a loaded machine a pile still settling may go on moving with no jolt at all: such a glide
-# says nothing of the window's motion and is tried again, three times at most; then the test is
+# on a loaded machine a pile may go on moving for a long time with no jolt at all: the glide then
+# starts after 20 s of waiting for it, and a glide whose pictures differ with no jolt says
+# nothing of the window's motion and is tried again, three times at most; then the test is
 # skipped, saying so.
 #   e2e_glide.sh PATH/TO/velmora PATH/TO/window_glide [SHOT_DIR]
 set -euo pipefail
@@ -40,7 +41,7 @@ glide_once() {
     local rate=$1 at
     # From the screen's left edge, so that 10.5 s of the glide stay on the screen.
     xdotool windowmove "$window" 0 60
-    settle "before$rate"
+    settle "before$rate" 0 20
     "$glide" "$window" "$rate" 2 "$rate" 2,0,10.5 >"$shots/glide$rate.log" &
     local glider=$!
     sleep 7
@@ -71,7 +72,8 @@ for rate in 50 75; do
             "pile still settling on a loaded machine); tried again" >&2
     done
     if [ "$changed" != 0 ]; then
-        echo "$tag: the pile never came to rest during the glides, with no jolt: skipped" >&2
+        echo "$tag: glide at $rate/s: no jolt in three glides, but the pile never came to rest" \
+            "(a loaded machine): the pictures say nothing; skipped" >&2
         exit 77
     fi
     report+=" $rate/s: 0 px changed, no jolt, try $try ($timing);"
