@@ -12,10 +12,9 @@
 ///   window system stalled for less than the silence that is a stop.
 /// - A start and a reversal are felt once the new course has lasted kMinSpan and three places, its
 ///   velocity refined for kSettle after; a stop once the window has been silent for the typical
-///   interval between its places and kSilenceLateness times the lateness (Lateness()), and
-///   kMinSilence at least. Together
-///   their changes are about the whole change of velocity. A window that keeps changing its
-///   course (shaken) gives a change for each.
+///   interval between its places and kSilenceLateness times the lateness learnt from them, and
+///   kMinSilence at least. Together their changes are about the whole change of velocity. A
+///   window that keeps changing its course (shaken) gives a change for each.
 ///
 /// Units: pixels and seconds on the screen, y down. A place whose numbers are not finite, or which
 /// does not come after the previous one (or after the restart), is ignored. Allocates nothing;
@@ -65,9 +64,6 @@ public:
     /// at or after the last place's arrival: zero while the velocity is unknown or steady.
     TVelocity TakeChange(double time);
 
-    /// How late places are taken to arrive now, s: between kLeastLateness and kMostLateness.
-    double Lateness() const { return FLateness; }
-
 private:
     struct TSample {
         double Time, X, Y; // s, px
@@ -100,7 +96,7 @@ private:
     int FGapNext = 0;         // where the next goes
     bool FSince = false;      // whether a place came since the restart or the stop
     bool FResting = false;    // silent since the stop
-    double FLateness = kLeastLateness; // s
+    double FLateness = kLeastLateness; // how late places are taken to arrive now, s
 
     bool FKnown = false; // whether FVelocity is known
     TVelocity FVelocity; // the window's velocity, px/s
