@@ -28,7 +28,9 @@ places=$shots/places.txt
 rm -f "$places"
 start_program env QT_QPA_PLATFORM=xcb VELMORA_WINDOW_PLACES="$places" "$program"
 settle start
-fall_to_floor
+# The fall; a pile that a loaded machine keeps restless is waited for 30 s at most (see below).
+xdotool mousemove --window "$window" 64 20 click 1
+settle fallen 0 30
 
 # The jolts felt from FROM to TO (s on the monotonic clock), as "TIME DX DY" lines.
 jolts_between() {
