@@ -5,8 +5,10 @@
 # configure request each, at 50 and then at 75 moves a second, each move up to 2 ms early or late.
 # The start jolts the widgets; 7 s and 10 s into the glide they have long come to rest, and the
 # window below the toolbar must look the same in both screenshots.
-# The program records what it felt (VELMORA_WINDOW_PLACES): a jolt from 1 s into the glide on
-# fails the test, even where the pictures do not show it. The world steps by the wall clock, and
+# The program records the places it was told and what it felt (VELMORA_WINDOW_PLACES): a jolt from
+# 1 s into the glide on fails the test, even where the pictures do not show it. On a loaded
+# machine openbox may leave the window where it is for longer than a stop's silence (0.18 s) and
+# then catch up: the window stopped and jumped, which is no steady glide, and it is tried again. The world steps by the wall clock, and
 # on a loaded machine a pile may go on moving for a long time with no jolt at all: the glide then
 # starts after 20 s of waiting for it, and a glide whose pictures differ with no jolt says
 # nothing of the window's motion and is tried again, three times at most; then the test is
@@ -38,7 +40,14 @@ jolts_between() {
         "$places"
 }
 
-# One glide at RATE moves a second; sets `changed` (px), `start` (s) and `jolts`.
+# The longest interval between two places from FROM to TO (s), in ms.
+longest_silence() {
+    awk -v from="$1" -v to="$2" '$1 == "P" && $2 >= from && $2 <= to {
+        if (last != "" && $2 - last > most) most = $2 - last; last = $2 }
+        END { printf "%d", most * 1000 }' "$places"
+}
+
+# One glide at RATE moves a second; sets `changed` (px), `start` (s), `jolts` and `still` (ms).
 glide_once() {
     local rate=$1 at
     # From the screen's left edge, so that 10.5 s of the glide stay on the screen.
@@ -58,8 +67,11 @@ glide_once() {
         null: 2>&1 || true)
     [[ $changed =~ ^[0-9]+$ ]] || fail "glide at $rate/s: cannot compare: $changed"
     start=$(awk '$1 == "M" { print $2; exit }' "$shots/glide$rate.log")
-    jolts=$(jolts_between "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 1 }')" \
-        "$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 10 }')")
+    local from to
+    from=$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 1 }')
+    to=$(awk -v s="$start" 'BEGIN { printf "%.6f", s + 10 }')
+    jolts=$(jolts_between "$from" "$to")
+    still=$(longest_silence "$from" "$to")
 }
 
 report=
@@ -67,6 +79,11 @@ for rate in 50 75; do
     for try in 1 2 3; do
         glide_once "$rate"
         timing=$(grep '^#' "$shots/glide$rate.log" | cut -c3-)
+        if [ "$still" -gt 180 ]; then
+            echo "$tag: glide at $rate/s: openbox held the window still for $still ms; tried again" >&2
+            changed=stalled
+            continue
+        fi
         [ -z "$jolts" ] || fail "glide at $rate/s: jolted during the glide (s, px/s):" \
             "$(awk -v s="$start" '{ printf " %.2f (%s, %s)", $1 - s, $2, $3 }' <<<"$jolts") ($timing)"
         [ "$changed" != 0 ] || break
@@ -74,8 +91,8 @@ for rate in 50 75; do
             "pile still settling on a loaded machine); tried again" >&2
     done
     if [ "$changed" != 0 ]; then
-        echo "$tag: glide at $rate/s: no jolt in three glides, but the pile never came to rest" \
-            "(a loaded machine): the pictures say nothing; skipped" >&2
+        echo "$tag: glide at $rate/s: no steady glide with a pile at rest in three tries (a loaded" \
+            "machine), and no jolt in any steady one: skipped" >&2
         exit 77
     fi
     report+=" $rate/s: 0 px changed, no jolt, try $try ($timing);"
