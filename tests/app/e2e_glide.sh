@@ -40,10 +40,11 @@ jolts_between() {
         "$places"
 }
 
-# The longest interval between two places from FROM to TO (s), in ms.
+# The longest interval between two places that ends from FROM to TO (s), in ms.
 longest_silence() {
-    awk -v from="$1" -v to="$2" '$1 == "P" && $2 >= from && $2 <= to {
-        if (last != "" && $2 - last > most) most = $2 - last; last = $2 }
+    awk -v from="$1" -v to="$2" '$1 == "P" {
+        if (last != "" && $2 >= from && $2 <= to && $2 - last > most) most = $2 - last
+        last = $2 }
         END { printf "%d", most * 1000 }' "$places"
 }
 
