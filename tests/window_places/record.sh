@@ -5,7 +5,7 @@
 # at RATE moves per second, each move up to 2 ms early or late: right, back left at once, a rest,
 # right again. Writes OUT: a line "P TIME X Y" per place that arrived, "T TIME" per tick that read
 # them, "M TIME VX VY" where the velocity meant changes (s from 1 s before the first change, px,
-# px/s). Openbox tells a window its place only when a drag by the title bar ends: the program sees
+# px/s), and "J TIME DX DY" per jolt the program felt, which the replay works out anew. Openbox tells a window its place only when a drag by the title bar ends: the program sees
 # a drag as one jump, which gives nothing, so a drag's recording marks no change. Extra load, if
 # wanted, is the caller's.
 #   XVFB_SCREEN=2560x768x24 scripts/with-xvfb \
