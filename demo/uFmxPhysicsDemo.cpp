@@ -168,6 +168,7 @@ void TFmxPhysicsDemo::JoltByWindowMotion() {
         joltX *= kMaxJolt / length;
         joltY *= kMaxJolt / length;
     }
+    FWindowPlace->Felt(FSimCtrls->GetLastTime(), change.X, change.Y);
     const b2Vec2 jolt(static_cast<float>(joltX), static_cast<float>(joltY));
     for (b2Body* body = FSimCtrls->World().GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody)
