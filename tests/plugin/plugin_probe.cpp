@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// A small program for the plugin's tests to start as a real process, with or without the plugin:
+//   plugin_probe args STATUS [ARG...]   prints QT_QPA_GENERIC_PLUGINS, QT_PLUGIN_PATH and each
+//                                       ARG on a line of its own, untouched, and exits with
+//                                       STATUS (no Qt application: every ARG is left alone)
+//   plugin_probe keys KEY...            a Qt Widgets window; prints, for each KEY ("Ctrl+Alt+G",
+//                                       as Qt writes keys), "KEY reaches" if the window's field
+//                                       got it, "KEY taken" if not
+//   plugin_probe gui-keys KEY...        the same with a QGuiApplication and a QWindow alone
+//   plugin_probe quit-while-loose       a main window falls (Ctrl+Alt+G) and the program quits
+//                                       while it is loose; after the event loop, prints "saved
+//                                       as before" if what it saves then (its docks' and tool
+//                                       bars' places, its central widget) is as before the fall
+// Qt's own options (-platform, -plugin, ...) go after the mode.
+#include "TTestWindow.h"
+
+#include <QApplication>
+#include <QRasterWindow>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+/// Counts the presses and releases of one key that an object gets (those of the modifiers held
+/// with it are the program's as ever).
+class TKeyCounter : public QObject {
+public:
+    int key = 0;
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            count += static_cast<QKeyEvent*>(event)->key() == key;
+        return false;
+    }
+};
+
+int PrintArguments(int argc, char* argv[]) {
+    std::printf("QT_QPA_GENERIC_PLUGINS=%s\n", qgetenv("QT_QPA_GENERIC_PLUGINS").constData());
+    std::printf("QT_PLUGIN_PATH=%s\n", qgetenv("QT_PLUGIN_PATH").constData());
+    for (int i = 3; i < argc; ++i)
+        std::printf("%s\n", argv[i]);
+    return argc > 2 ? std::atoi(argv[2]) : 0;
+}
+
+/// Sends each key of `keys` to `target` (a QWidget or a QWindow) and says whether it got there.
+template <typename TTarget>
+void TellKeys(TTarget* target, QObject* receiver, const QStringList& keys) {
+    TKeyCounter counter;
+    receiver->installEventFilter(&counter);
+    for (const QString& text : keys) {
+        const QKeyCombination key = QKeySequence::fromString(text)[0];
+        counter.key = key.key();
+        counter.count = 0;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        std::printf("%s %s\n", qPrintable(text), counter.count ? "reaches" : "taken");
+    }
+    receiver->removeEventFilter(&counter);
+}
+
+int QuitWhileLoose(QApplication& app) {
+    TTestWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 3;
+    const QByteArray before = window.saveState();
+    QWidget* central = window.centralWidget();
+    QTest::keyClick(window.field, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    QTimer::singleShot(200, &app, &QCoreApplication::quit);
+    app.exec();
+    const bool kept = window.saveState() == before && window.centralWidget() == central &&
+                      window.dockWidgetArea(window.rightDock) == Qt::RightDockWidgetArea;
+    std::printf("%s\n", kept ? "saved as before" : "saved otherwise");
+    return kept ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QByteArray mode = argc > 1 ? argv[1] : "";
+    if (mode == "args")
+        return PrintArguments(argc, argv);
+    QStringList keys;
+    if (mode == "gui-keys") {
+        QGuiApplication app(argc, argv);
+        for (int i = 2; i < argc; ++i)
+            keys << QString::fromLocal8Bit(argv[i]);
+        QRasterWindow window;
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return 3;
+        TellKeys(&window, &window, keys);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    for (int i = 2; i < argc; ++i)
+        keys << QString::fromLocal8Bit(argv[i]);
+    if (mode == "keys") {
+        TTestWindow window;
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return 3;
+        TellKeys(window.field, window.field, keys);
+        return 0;
+    }
+    if (mode == "quit-while-loose")
+        return QuitWhileLoose(app);
+    std::fprintf(stderr, "plugin_probe: unknown mode '%s'\n", mode.constData());
+    return 2;
+}
