@@ -1,5 +1,7 @@
 #include "TUiFileCheck.h"
 
+#include "Clause.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -941,12 +943,7 @@ QString TUiFileCheck::TReader::xmlError() const {
         return QStringLiteral("not a Qt Designer form: the file is not XML (%1)").arg(where());
     if (qtText == QLatin1String("Extra content at end of document."))
         return QStringLiteral("more after the form's end at %1").arg(where());
-    QString clause = qtText;
-    if (clause.endsWith(QLatin1Char('.')))
-        clause.chop(1);
-    if (!clause.isEmpty())
-        clause[0] = clause[0].toLower();
-    return QStringLiteral("not well-formed XML at %1: %2").arg(where(), clause);
+    return QStringLiteral("not well-formed XML at %1: %2").arg(where(), asClause(qtText));
 }
 
 QString TUiFileCheck::TReader::closingTagAtError() const {

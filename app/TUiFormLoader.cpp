@@ -1,5 +1,6 @@
 #include "TUiFormLoader.h"
 
+#include "Clause.h"
 #include "TUiFileCheck.h"
 
 #include <QBuffer>
@@ -132,11 +133,7 @@ QString LoaderError(QString text) {
     if (match.hasMatch())
         text = QStringLiteral("%1 at line %2, column %3")
                    .arg(match.captured(3), match.captured(1), match.captured(2));
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return QStringLiteral("QUiLoader cannot read it: %1").arg(text);
+    return QStringLiteral("QUiLoader cannot read it: %1").arg(asClause(text));
 }
 
 } // namespace
