@@ -196,7 +196,7 @@ private:
     void checkTableItems(const TTable& table);
     void checkCustomTables();
     void fileReferencesInText(const QString& text, bool styleSheet);
-    void addReference(const QString& path, const QString& what, bool fromFormFolder);
+    void addReference(const QString& path, TFileReference::TKind kind);
     void checkExtends();
     void checkConnections();
     QString xmlError() const;
@@ -245,6 +245,24 @@ private:
     TCustomWidget FCustom;
     TConnection FConnection;
 };
+
+QString TUiFileCheck::TFileReference::what() const {
+    switch (Kind) {
+    case TKind::Picture:
+        return QStringLiteral("picture");
+    case TKind::ResourceFile:
+        return QStringLiteral("resource file");
+    case TKind::StyleSheetImage:
+        return QStringLiteral("style sheet image");
+    case TKind::RichTextImage:
+        return QStringLiteral("rich text image");
+    case TKind::RichTextFile:
+        return QStringLiteral("rich text file");
+    case TKind::Url:
+        return QStringLiteral("URL");
+    }
+    return {};
+}
 
 TUiFileCheck::TUiFileCheck(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
@@ -421,7 +439,7 @@ void TUiFileCheck::TReader::startElement() {
         FConnection = TConnection{{}, {}, {}, {}, line()};
     } else if (name == QLatin1String("include") && parent == QLatin1String("resources")) {
         addReference(attributes.value(QLatin1String("location")).toString(),
-                     QStringLiteral("resource file"), true);
+                     TFileReference::TKind::ResourceFile);
     }
     FOpen.append(open);
 }
@@ -623,11 +641,11 @@ void TUiFileCheck::TReader::endElement() {
         const bool styleSheet =
             FProperty >= 0 && FCheck.FProperties[FProperty].Name == QLatin1String("styleSheet");
         if (parent == QLatin1String("url"))
-            addReference(text, QStringLiteral("URL"), false);
+            addReference(text, TFileReference::TKind::Url);
         else
             fileReferencesInText(text, styleSheet);
     } else if (PictureElements().contains(name)) {
-        addReference(text.trimmed(), QStringLiteral("picture"), true);
+        addReference(text.trimmed(), TFileReference::TKind::Picture);
     } else if (parent == QLatin1String("customwidget")) {
         if (name == QLatin1String("class"))
             FCustom.Class = text.trimmed();
@@ -797,26 +815,25 @@ void TUiFileCheck::TReader::fileReferencesInText(const QString& text, bool style
     static const QRegularExpression attribute(
         QStringLiteral(R"re(\b(?:src|background|href)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>]+)))re"),
         QRegularExpression::CaseInsensitiveOption);
-    const auto collect = [&](const QRegularExpression& pattern, const QString& what) {
+    const auto collect = [&](const QRegularExpression& pattern, TFileReference::TKind kind) {
         for (auto it = pattern.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch match = it.next();
             for (int group = 1; group <= 3; ++group)
                 if (match.capturedLength(group) > 0)
-                    addReference(match.captured(group), what, false);
+                    addReference(match.captured(group), kind);
         }
     };
     if (text.contains(QLatin1String("url("), Qt::CaseInsensitive))
-        collect(url, styleSheet ? QStringLiteral("style sheet image")
-                                : QStringLiteral("rich text image"));
+        collect(url, styleSheet ? TFileReference::TKind::StyleSheetImage
+                                : TFileReference::TKind::RichTextImage);
     if (!styleSheet && text.contains(QLatin1Char('<')))
-        collect(attribute, QStringLiteral("rich text file"));
+        collect(attribute, TFileReference::TKind::RichTextFile);
 }
 
-void TUiFileCheck::TReader::addReference(const QString& path, const QString& what,
-                                         bool fromFormFolder) {
+void TUiFileCheck::TReader::addReference(const QString& path, TFileReference::TKind kind) {
     if (path.isEmpty() || IsResourcePath(path))
         return;
-    FCheck.FFileReferences.append({path, what, fromFormFolder, line()});
+    FCheck.FFileReferences.append({path, kind, line()});
 }
 
 void TUiFileCheck::TReader::checkExtends() {

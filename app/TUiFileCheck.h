@@ -93,11 +93,26 @@ public:
     /// A file the form names: a picture, a style sheet's image, rich text's image or link, a
     /// URL property, a resource file. Nothing is opened here.
     struct TFileReference {
+        enum class TKind {
+            Picture,
+            ResourceFile,
+            StyleSheetImage,
+            RichTextImage,
+            RichTextFile,
+            Url
+        };
         QString Path;
-        QString What;               ///< "picture", "style sheet image", "resource file", ...
-        bool FromFormFolder = true; ///< relative to the form's folder (pictures) or to the
-                                    ///< current folder (style sheets, rich text, URLs)
+        TKind Kind = TKind::Picture;
         int Line = 0;
+
+        /// What the file is to the form, for a phrase: "picture", "resource file", "URL", ...
+        QString what() const;
+        /// Whether a relative Path starts from the form's folder (pictures, resource files), as
+        /// Qt Designer reads it, rather than from the current folder (style sheets, rich text,
+        /// URLs), as Qt reads it when it paints.
+        bool fromFormFolder() const {
+            return Kind == TKind::Picture || Kind == TKind::ResourceFile;
+        }
     };
 
     /// Checks `bytes`, the whole form as read from its file.

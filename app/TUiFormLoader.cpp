@@ -136,6 +136,13 @@ QString LoaderError(QString text) {
     return QStringLiteral("QUiLoader cannot read it: %1").arg(asClause(text));
 }
 
+/// QUiLoader's warning that it cannot create a class; the class is the first capture.
+const QRegularExpression& UnknownClassWarning() {
+    static const QRegularExpression warning(
+        QStringLiteral("unable to create a widget of the class '([^']*)'"));
+    return warning;
+}
+
 } // namespace
 
 TUiFormLoader::TUiFormLoader(QString fileName) : FFileName(std::move(fileName)) {}
@@ -171,9 +178,8 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
         messages = catcher.take();
     }
     if (!form) {
-        static const QRegularExpression unknown(
-            QStringLiteral("unable to create a widget of the class '([^']*)'"));
-        const QRegularExpressionMatch match = unknown.match(messages.value(messages.size() - 1));
+        const QRegularExpressionMatch match =
+            UnknownClassWarning().match(messages.value(messages.size() - 1));
         FError = match.hasMatch()
                      ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
                                       "class '%1' (line %2)")
@@ -219,7 +225,7 @@ QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
             path = url.toLocalFile();
         else if (!url.scheme().isEmpty() && url.scheme().size() > 1)
             continue; // http:, data:, ...: Qt reads no such URL from a widget
-        if (reference.FromFormFolder)
+        if (reference.fromFormFolder())
             path = formFolder.filePath(path);
         struct stat status {};
         if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -229,12 +235,12 @@ QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
         if (!S_ISREG(status.st_mode))
             return QStringLiteral("the %1 '%2' at line %3 is not a regular file; a form may "
                                   "name only files")
-                .arg(reference.What, reference.Path)
+                .arg(reference.what(), reference.Path)
                 .arg(reference.Line);
         if (status.st_size > MaxNamedFileBytes)
             return QStringLiteral("the %1 '%2' at line %3 is %4 bytes long; files a form names "
                                   "are at most %5 bytes (%6 MiB)")
-                .arg(reference.What, reference.Path)
+                .arg(reference.what(), reference.Path)
                 .arg(reference.Line)
                 .arg(status.st_size)
                 .arg(MaxNamedFileBytes)
@@ -269,8 +275,6 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
     static const QRegularExpression customWidget(QStringLiteral(
         "unable to create a custom widget of the class '([^']*)'; defaulting to base class "
         "'([^']*)'"));
-    static const QRegularExpression unknownWidget(
-        QStringLiteral("unable to create a widget of the class '([^']*)'"));
     static const QRegularExpression unknownLayout(
         QStringLiteral("The layout type `([^']*)' is not supported"));
     static const QRegularExpression noSuch(
@@ -287,7 +291,7 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             fallbackFrom = cls;
             add(line, QStringLiteral("%1 '%2' shown as the class it extends, %3")
                           .arg(cls, objectName("widget", cls, line), m.captured(2)));
-        } else if ((m = unknownWidget.match(message)).hasMatch()) {
+        } else if ((m = UnknownClassWarning().match(message)).hasMatch()) {
             const QString cls = m.captured(1);
             QList<int> lines = objectLines("widget", cls);
             const bool base = lines.isEmpty() && !fallbackFrom.isEmpty();
@@ -362,11 +366,11 @@ void TUiFormLoader::reportProperties(const TUiFileCheck& check,
 void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
     const QDir formFolder = QFileInfo(FFileName).absoluteDir();
     for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
-        if (reference.What == QLatin1String("resource file"))
+        if (reference.Kind == TUiFileCheck::TFileReference::TKind::ResourceFile)
             add(reference.Line, QStringLiteral("resource file '%1' not read (QUiLoader reads "
                                                "none): its pictures are left out")
                                     .arg(reference.Path));
-        else if (reference.What == QLatin1String("picture") &&
+        else if (reference.Kind == TUiFileCheck::TFileReference::TKind::Picture &&
                  !QFileInfo::exists(formFolder.filePath(reference.Path)))
             add(reference.Line,
                 QStringLiteral("picture '%1' left out: no such file in %2")
