@@ -1,13 +1,13 @@
 #include "TUiFileCheck.h"
 
-#include "uiform/check/TConnectionCheck.h"
-#include "uiform/check/TCountCheck.h"
-#include "uiform/check/TCustomWidgetCheck.h"
-#include "uiform/check/TFileReferences.h"
-#include "uiform/check/TFormReader.h"
-#include "uiform/check/TLayoutCheck.h"
-#include "uiform/check/TNumberCheck.h"
-#include "uiform/check/TTableCheck.h"
+#include "check/TConnectionCheck.h"
+#include "check/TCountCheck.h"
+#include "check/TCustomWidgetCheck.h"
+#include "check/TFileReferences.h"
+#include "check/TFormReader.h"
+#include "check/TLayoutCheck.h"
+#include "check/TNumberCheck.h"
+#include "check/TTableCheck.h"
 
 QString TUiFileCheck::TFileReference::what() const {
     switch (Kind) {
