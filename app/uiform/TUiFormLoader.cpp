@@ -24,23 +24,23 @@ namespace {
 /// QObject::connect for a connection it cannot make.
 class TMessageCatcher final {
 public:
-    TMessageCatcher() { FPrevious = qInstallMessageHandler(&TMessageCatcher::handle); }
-    ~TMessageCatcher() { qInstallMessageHandler(FPrevious); }
+    TMessageCatcher() { m_previous = qInstallMessageHandler(&TMessageCatcher::handle); }
+    ~TMessageCatcher() { qInstallMessageHandler(m_previous); }
     TMessageCatcher(const TMessageCatcher&) = delete;
     TMessageCatcher& operator=(const TMessageCatcher&) = delete;
 
-    QStringList take() { return std::exchange(FMessages, {}); }
+    QStringList take() { return std::exchange(m_messages, {}); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtWarningMsg || type == QtCriticalMsg)
-            FMessages.append(text);
-        else if (FPrevious)
-            FPrevious(type, context, text);
+            m_messages.append(text);
+        else if (m_previous)
+            m_previous(type, context, text);
     }
 
-    static inline QtMessageHandler FPrevious = nullptr;
-    static inline QStringList FMessages;
+    static inline QtMessageHandler m_previous = nullptr;
+    static inline QStringList m_messages;
 };
 
 /// The value's type for each kind of value a form writes, as QUiLoader makes it.
@@ -145,7 +145,7 @@ const QRegularExpression& UnknownClassWarning() {
 
 } // namespace
 
-TUiFormLoader::TUiFormLoader(QString fileName) : FFileName(std::move(fileName)) {}
+TUiFormLoader::TUiFormLoader(QString fileName) : m_fileName(std::move(fileName)) {}
 
 std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
     const TUiFileCheck check(bytes);
@@ -153,15 +153,15 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
 }
 
 std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiFileCheck& check) {
-    FError.clear();
-    FLeftOut.clear();
-    FLines.clear();
+    m_error.clear();
+    m_leftOut.clear();
+    m_lines.clear();
     if (!check.passed()) {
-        FError = check.error();
+        m_error = check.error();
         return nullptr;
     }
-    FError = refusedFile(check);
-    if (!FError.isEmpty())
+    m_error = refusedFile(check);
+    if (!m_error.isEmpty())
         return nullptr;
 
     QByteArray copy = bytes; // QBuffer wants a non-const array; this one is shared, not copied
@@ -169,7 +169,7 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
     buffer.open(QIODevice::ReadOnly);
     QUiLoader loader;
     loader.clearPluginPaths();
-    loader.setWorkingDirectory(QFileInfo(FFileName).absoluteDir());
+    loader.setWorkingDirectory(QFileInfo(m_fileName).absoluteDir());
     std::unique_ptr<QWidget> form;
     QStringList messages;
     {
@@ -180,23 +180,23 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
     if (!form) {
         const QRegularExpressionMatch match =
             UnknownClassWarning().match(messages.value(messages.size() - 1));
-        FError = match.hasMatch()
-                     ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
-                                      "class '%1' (line %2)")
-                           .arg(match.captured(1))
-                           .arg(check.rootLine())
-                     : LoaderError(loader.errorString());
+        m_error = match.hasMatch()
+                      ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
+                                       "class '%1' (line %2)")
+                            .arg(match.captured(1))
+                            .arg(check.rootLine())
+                      : LoaderError(loader.errorString());
         return nullptr;
     }
     const QSize shown = form->size()
                             .expandedTo(form->minimumSize())
                             .expandedTo(form->layout() ? form->minimumSizeHint() : QSize());
     if (shown.width() > MaxFormWidth || shown.height() > MaxFormHeight) {
-        FError = QStringLiteral("the form needs %1 × %2 pixels; at most %3 × %4")
-                     .arg(shown.width())
-                     .arg(shown.height())
-                     .arg(MaxFormWidth)
-                     .arg(MaxFormHeight);
+        m_error = QStringLiteral("the form needs %1 × %2 pixels; at most %3 × %4")
+                      .arg(shown.width())
+                      .arg(shown.height())
+                      .arg(MaxFormWidth)
+                      .arg(MaxFormHeight);
         return nullptr;
     }
     reportMessages(check, messages);
@@ -209,15 +209,15 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
                 add(connection.Line,
                     QStringLiteral("connection %1 → %2 left out: the form has no object '%3'")
                         .arg(connection.Signal, connection.Slot, end));
-    std::stable_sort(FLines.begin(), FLines.end(),
+    std::stable_sort(m_lines.begin(), m_lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [line, what] : FLines)
-        FLeftOut.append(QStringLiteral("%1: line %2: %3").arg(FFileName).arg(line).arg(what));
+    for (const auto& [line, what] : m_lines)
+        m_leftOut.append(QStringLiteral("%1: line %2: %3").arg(m_fileName).arg(line).arg(what));
     return form;
 }
 
 QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
-    const QDir formFolder = QFileInfo(FFileName).absoluteDir();
+    const QDir formFolder = QFileInfo(m_fileName).absoluteDir();
     for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
         QString path = reference.Path;
         const QUrl url(path);
@@ -364,7 +364,7 @@ void TUiFormLoader::reportProperties(const TUiFileCheck& check,
 }
 
 void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
-    const QDir formFolder = QFileInfo(FFileName).absoluteDir();
+    const QDir formFolder = QFileInfo(m_fileName).absoluteDir();
     for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
         if (reference.Kind == TUiFileCheck::TFileReference::TKind::ResourceFile)
             add(reference.Line, QStringLiteral("resource file '%1' not read (QUiLoader reads "
@@ -379,5 +379,5 @@ void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
 }
 
 void TUiFormLoader::add(int line, const QString& what) {
-    FLines.append({line, what});
+    m_lines.append({line, what});
 }
