@@ -120,8 +120,8 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
                                         << "more after the form's end at line 7, column 5";
 
     // Size.
-    QTest::newRow("size at the limit") << FormOfSize(TUiFileCheck::MaxFileBytes) << QString();
-    QTest::newRow("size over the limit")
+    QTest::newRow("file size at the limit") << FormOfSize(TUiFileCheck::MaxFileBytes) << QString();
+    QTest::newRow("file size over the limit")
         << FormOfSize(TUiFileCheck::MaxFileBytes + 1)
         << "the file is 1048577 bytes long; forms are at most 1048576 bytes (1024 KiB)";
 
@@ -244,9 +244,9 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
         << QString();
 
     // Numbers that are sizes, counts or indices.
-    QTest::newRow("size at the limit")
+    QTest::newRow("minimum size at the limit")
         << LabelWith(Size("minimumSize", "10000", "-10000")) << QString();
-    QTest::newRow("size over the limit")
+    QTest::newRow("minimum size over the limit")
         << LabelWith(Size("minimumSize", "10001", "1"))
         << "minimumSize width 10001 at line 6; such numbers run from -10000 to 10000";
     QTest::newRow("margin 2e9")
