@@ -66,6 +66,8 @@ class TstUiFileCheck : public QObject {
 private slots:
     void refusesWithOnePhrase_data();
     void refusesWithOnePhrase();
+    void namesACircleWithoutTheWayIntoIt_data();
+    void namesACircleWithoutTheWayIntoIt();
     void recordsWhatTheLoaderNeeds();
 };
 
@@ -393,6 +395,28 @@ void TstUiFileCheck::refusesWithOnePhrase() {
     const TUiFileCheck check(form);
     QCOMPARE(check.error(), error);
     QCOMPARE(check.passed(), error.isEmpty());
+}
+
+void TstUiFileCheck::namesACircleWithoutTheWayIntoIt_data() {
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("custom widgets")
+        << UiForm("", "QWidget", CustomWidgets({{"X", "A"}, {"A", "B"}, {"B", "A"}}))
+        << "custom widgets extend in a circle: A, B (line 8)";
+    // From a, the search goes to b, then into the dead end d, back, and on to c and b again.
+    QTest::newRow("connections, past a dead end")
+        << Connections({{"a", "clicked()", "b", "click()"},
+                        {"b", "clicked()", "d", "click()"},
+                        {"b", "toggled(bool)", "c", "toggle()"},
+                        {"c", "toggled(bool)", "b", "toggle()"}})
+        << "connections call one another without end: b toggled(bool) → c toggle(), c "
+           "toggled(bool) → b toggle() (line 10)";
+}
+
+void TstUiFileCheck::namesACircleWithoutTheWayIntoIt() {
+    QFETCH(QByteArray, form);
+    QFETCH(QString, error);
+    QCOMPARE(TUiFileCheck(form).error(), error);
 }
 
 void TstUiFileCheck::recordsWhatTheLoaderNeeds() {
