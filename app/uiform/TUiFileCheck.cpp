@@ -47,10 +47,10 @@ TUiFileCheck::TUiFileCheck(const QByteArray& bytes) {
     TLayoutCheck layouts(reader);
     TFileReferences files(reader, m_record.FileReferences);
     TConnectionCheck connections(reader);
-    // Where one element is wrong in two ways, the first checker names it: a number before the
-    // table it sizes and before the characters of its text, the depth of a layout before its
-    // being a widget's second; once all is read, a circle of custom widgets before a custom
-    // table, and that before a circle of connections.
+    // Where one element is wrong in two ways, the checker first in this list names it: a number
+    // before the table it sizes and before the count of its characters, a layout nested too
+    // deep before a widget's second layout; once all is read, custom widgets in a circle before
+    // custom tables, and those before connections in a circle.
     m_error =
         reader.read({&numbers, &customWidgets, &tables, &counts, &layouts, &files, &connections});
 }
