@@ -68,6 +68,7 @@ private slots:
     void refusesWithOnePhrase();
     void namesACircleWithoutTheWayIntoIt_data();
     void namesACircleWithoutTheWayIntoIt();
+    void countsATableAroundAnotherInTheTotal();
     void recordsWhatTheLoaderNeeds();
 };
 
@@ -417,6 +418,18 @@ void TstUiFileCheck::namesACircleWithoutTheWayIntoIt() {
     QFETCH(QByteArray, form);
     QFETCH(QString, error);
     QCOMPARE(TUiFileCheck(form).error(), error);
+}
+
+void TstUiFileCheck::countsATableAroundAnotherInTheTotal() {
+    // The outer table's counts pass while it is read (600 000 cells); the inner one closes
+    // first, then the outer one takes the total over the limit.
+    const QByteArray counts = Property("rowCount", "<number>1000</number>") +
+                              Property("columnCount", "<number>600</number>");
+    const QByteArray form =
+        UiForm("<widget class=\"QTableWidget\" name=\"t\">\n" + counts +
+               "<widget class=\"QTableWidget\" name=\"u\">\n" + counts + "</widget>\n</widget>\n");
+    QCOMPARE(TUiFileCheck(form).error(),
+             "table widgets of 1200000 cells by line 12 (rows × columns); at most 1000000 in all");
 }
 
 void TstUiFileCheck::recordsWhatTheLoaderNeeds() {

@@ -50,8 +50,12 @@ QString TTableCheck::end(const QString& name, const QString& text) {
     if (name == QLatin1String("widget")) {
         const TTable table = m_open.takeLast();
         if (table.isTableWidget()) {
+            // Counted into the total while it was read, it may still take it over the limit
+            // now: a table inside it closed first and was added before it.
             m_tableCells += table.cells();
-            return checkItems(table);
+            if (QString refusal = checkItems(table); !refusal.isEmpty())
+                return refusal;
+            return checkCells(m_tableCells, m_reader.line());
         }
         if (table.cells() > 0 || !table.Items.isEmpty())
             m_maybe.append(table);
