@@ -1,5 +1,7 @@
 #include "TCommandLine.h"
 
+#include "Clause.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -88,15 +90,6 @@ bool takesValue(const QString& name) {
             return option.ValueName != nullptr;
     }
     return false;
-}
-
-/// Qt's sentence ("Unknown option 'x'.") as a clause of the program's one error line.
-QString asClause(QString message) {
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    if (!message.isEmpty())
-        message[0] = message[0].toLower();
-    return message;
 }
 
 /// The option `argument` names ("style" for "--style=fusion" or "-style"); empty if it is none.
