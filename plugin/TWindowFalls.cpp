@@ -4,6 +4,7 @@
 #include <velmora/Gravity.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QThread>
 #include <QWidget>
@@ -135,6 +136,10 @@ bool TWindowFalls::windowClosing(QObject* watched, QEvent& event) {
         delete gravity;
         return false;
     }
+    // A dialog that is done (accepted, rejected) closes as it is, loose, and is put back then,
+    // as a hidden window is: closed again later, it would count as rejected.
+    if (qobject_cast<QDialog*>(window))
+        return false;
     event.ignore();
     new TReturnLater(*gravity, window);
     return true;

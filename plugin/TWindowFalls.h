@@ -22,10 +22,13 @@ class Gravity;
 /// its widgets), their releases too; every other key goes on. A window gets its Gravity at its
 /// first fall, as its child, named kGravityName.
 ///
-/// What a program does with its windows comes first: a window closed while loose is put back at
-/// once and then closes, so that what the program saves as it closes (dock and tool bar places,
-/// a splitter's sizes) is what it was; one hidden by the program (a dialog's OK) is put back at
-/// once; and so is every window as the program quits (QCoreApplication::aboutToQuit). Open
+/// What a program does with its windows comes first: a window closed while loose is put back
+/// first and then closes, so that what the program saves as it closes (dock and tool bar places,
+/// a splitter's sizes) is what it was. The put back waits for the event loop (the close may come
+/// from a loose widget's own click, whose proxy must outlive it), and the close with it; only
+/// the window system's close, from the outermost loop, goes at once. A dialog that is done
+/// (OK, Cancel) closes loose, as does a window the program hides, and is put back from the event
+/// loop; every window is put back as the program quits (QCoreApplication::aboutToQuit). Open
 /// menus and lists close before a key acts. UI thread only.
 class TWindowFalls final : public QObject {
     Q_OBJECT

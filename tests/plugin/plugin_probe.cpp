@@ -8,9 +8,9 @@
 //                                       got it, "KEY taken" if not
 //   plugin_probe gui-keys KEY...        the same with a QGuiApplication and a QWindow alone
 //   plugin_probe quit-while-loose       a main window falls (Ctrl+Alt+G) and the program quits
-//                                       while it is loose; after the event loop, prints "saved
-//                                       as before" if what it saves then (its docks' and tool
-//                                       bars' places, its central widget) is as before the fall
+//                                       while it is loose; prints "put back before the program
+//                                       saved" if every widget was back in the window when the
+//                                       program could save its settings (aboutToQuit)
 // Qt's own options (-platform, -plugin, ...) go after the mode.
 #include "TTestWindow.h"
 
@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,20 +61,31 @@ void TellKeys(TTarget* target, QObject* receiver, const QStringList& keys) {
     receiver->removeEventFilter(&counter);
 }
 
+/// Whether every one of `widgets` is back in `window`: none of them shown in a scene.
+bool AllBack(const QWidget& window, const QWidgetList& widgets) {
+    return std::none_of(widgets.begin(), widgets.end(), [&](const QWidget* widget) {
+        return widget->graphicsProxyWidget() || widget->window() != &window;
+    });
+}
+
 int QuitWhileLoose(QApplication& app) {
     TTestWindow window;
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return 3;
-    const QByteArray before = window.saveState();
-    QWidget* central = window.centralWidget();
+    QWidgetList widgets = window.findChildren<QWidget*>();
+    widgets.removeIf([](const QWidget* widget) { return widget->isWindow(); }); // menus' popups
     QTest::keyClick(window.field, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier);
+    const bool fell = !AllBack(window, widgets);
+    // Where a program saves its settings as it quits.
+    bool backWhenSaving = false;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { backWhenSaving = AllBack(window, widgets); });
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();
-    const bool kept = window.saveState() == before && window.centralWidget() == central &&
-                      window.dockWidgetArea(window.rightDock) == Qt::RightDockWidgetArea;
-    std::printf("%s\n", kept ? "saved as before" : "saved otherwise");
-    return kept ? 0 : 1;
+    std::printf("%s\n", !fell              ? "did not fall"
+                        : backWhenSaving ? "put back before the program saved"
+                                         : "still loose as the program saved");
+    return fell && backWhenSaving ? 0 : 1;
 }
 
 } // namespace

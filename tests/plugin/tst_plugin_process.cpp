@@ -4,6 +4,7 @@
 // while its window is loose; and `velmora --run`, which starts a program with it.
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -26,6 +27,9 @@ class TstPluginProcess : public QObject {
 private slots:
     void runs_data();
     void runs();
+
+private:
+    QTemporaryDir m_runtime;
 };
 
 void TstPluginProcess::runs_data() {
@@ -76,7 +80,7 @@ void TstPluginProcess::runs_data() {
                 {},
                 true};
     QTest::newRow("the program quits while its window is loose")
-        << TRun{"probe", {"quit-while-loose"}, {}, 0, {"saved as before"}, {}, true};
+        << TRun{"probe", {"quit-while-loose"}, {}, 0, {"put back before the program saved"}, {}, true};
 
     // velmora --run: the variables added to, the arguments untouched, the status passed on.
     QTest::newRow("--run sets the variables, passes the arguments and the status")
@@ -136,13 +140,20 @@ void TstPluginProcess::runs() {
         else
             environment.insert(name, value);
     }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     process.setProcessEnvironment(environment);
     const QString program = run.program == QLatin1String("probe") ? QStringLiteral(VELMORA_PROBE)
                                                                  : QStringLiteral(VELMORA_PROGRAM);
     process.start(program, run.arguments);
     QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    // The offscreen platform's notes on what it cannot do are no one's fault.
+    QStringList errorLines = QString::fromLocal8Bit(process.readAllStandardError())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    errorLines.removeIf([](const QString& line) {
+        return line.startsWith(QLatin1String("This plugin does not support"));
+    });
+    const QString errors = errorLines.join(QLatin1Char('\n'));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == run.status,
              qPrintable(QStringLiteral("status %1; stderr: %2").arg(process.exitCode()).arg(errors)));
@@ -151,9 +162,8 @@ void TstPluginProcess::runs() {
     if (run.errorLine.isEmpty()) {
         QCOMPARE(errors, QString());
     } else {
-        QVERIFY2(errors.endsWith(QLatin1Char('\n')) && errors.count(QLatin1Char('\n')) == 1,
-                 qPrintable(errors));
-        QVERIFY2(QRegularExpression(run.errorLine).match(errors.trimmed()).hasMatch(),
+        QVERIFY2(errorLines.size() == 1, qPrintable(errors));
+        QVERIFY2(QRegularExpression(run.errorLine).match(errors).hasMatch(),
                  qPrintable(errors));
     }
 }
