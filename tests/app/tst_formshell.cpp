@@ -10,6 +10,7 @@
 #include "TManualTimer.h"
 #include "TToolBand.h"
 #include "TUiForms.h"
+#include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
 #include <velmora/Gravity.h>
@@ -43,9 +44,9 @@ public:
                 Clock);
         };
     }
-    /// One tick of 15 ms on the newest timer; events posted meanwhile are delivered.
+    /// One tick on the newest timer; events posted meanwhile are delivered.
     bool Tick() {
-        Clock.AdvanceMilliseconds(15);
+        Clock.AdvanceMilliseconds(TFmxPhysicsDemo::kTimerInterval);
         const bool fired = !Timers.empty() && Timers.back()->Fire();
         QCoreApplication::processEvents();
         return fired;

@@ -2,6 +2,8 @@
 // rows a deal makes, the flight home's length, the widgets chosen to fall and their bodies.
 #include "BodyProbes.h"
 #include "ContainerForms.h"
+#include "FailOnAnyWarning.h"
+#include "NoWindowLeft.h"
 #include "TGravityRig.h"
 #include "TLooseWidget.h"
 #include "TProxyControl.h"
@@ -39,6 +41,8 @@ Q_DECLARE_METATYPE(TOperation)
 class TstGravityStates : public QObject {
     Q_OBJECT
 private slots:
+    void init() { FailOnAnyWarning(); }
+    void cleanup() { VerifyNoWindowLeft(); }
     void operations_data();
     void operations();
     void runningTimeStandsStillWhileFrozen();
