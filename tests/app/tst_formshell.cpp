@@ -33,7 +33,7 @@ namespace {
 /// Runs every Gravity a shell makes on one manual clock and manual timers.
 class TManualTime {
 public:
-    TFormShell::TPrepareGravity Prepare() {
+    TPrepareGravity Prepare() {
         return [this](Velmora::Gravity& gravity) {
             Velmora::GravityPrivate::get(gravity)->setTime(
                 [this] {
