@@ -118,83 +118,83 @@ int RunIndex(const QStringList& arguments) {
 
 } // namespace
 
-TCommandLine::TCommandLine(const QStringList& arguments) : FArguments(arguments) {
-    addOptions(FParser, false);
+TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments) {
+    addOptions(m_parser, false);
     // What follows --run's PROGRAM is PROGRAM's own: the parser never sees it.
     const int run = RunIndex(arguments);
-    if (!FParser.parse(run < 0 ? arguments : arguments.mid(0, run + 2))) {
-        FAction = TAction::Reject;
-        FError = asClause(FParser.errorText());
-    } else if (FParser.positionalArguments().size() > 1) {
-        FAction = TAction::Reject;
-        FError = QStringLiteral("unexpected argument '%1'").arg(FParser.positionalArguments()[1]);
-    } else if (FParser.positionalArguments().value(0, QStringLiteral("-")).isEmpty()) {
-        FAction = TAction::Reject;
-        FError = QStringLiteral("the form's file name is empty");
-    } else if (FParser.isSet(QStringLiteral("version"))) {
-        FAction = TAction::ShowVersion;
-    } else if (FParser.isSet(QStringLiteral("help")) || FParser.isSet(QStringLiteral("help-all"))) {
-        FAction = TAction::ShowHelp;
+    if (!m_parser.parse(run < 0 ? arguments : arguments.mid(0, run + 2))) {
+        m_action = TAction::Reject;
+        m_error = asClause(m_parser.errorText());
+    } else if (m_parser.positionalArguments().size() > 1) {
+        m_action = TAction::Reject;
+        m_error = QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments()[1]);
+    } else if (m_parser.positionalArguments().value(0, QStringLiteral("-")).isEmpty()) {
+        m_action = TAction::Reject;
+        m_error = QStringLiteral("the form's file name is empty");
+    } else if (m_parser.isSet(QStringLiteral("version"))) {
+        m_action = TAction::ShowVersion;
+    } else if (m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all"))) {
+        m_action = TAction::ShowHelp;
     } else if (run >= 0) {
         readRun(run);
-    } else if (FParser.isSet(QStringLiteral("run"))) {
-        FAction = TAction::Reject;
-        FError = QStringLiteral("--run takes PROGRAM as the next argument, not after '='");
+    } else if (m_parser.isSet(QStringLiteral("run"))) {
+        m_action = TAction::Reject;
+        m_error = QStringLiteral("--run takes PROGRAM as the next argument, not after '='");
     }
 }
 
 void TCommandLine::readRun(int run) {
-    FAction = TAction::Reject;
-    if (!FParser.positionalArguments().isEmpty()) {
-        FError = QStringLiteral("--run takes no form ('%1')").arg(formFile());
-    } else if (FParser.optionNames().size() > 1) {
-        FError = QStringLiteral("--run takes no option before it ('-%1')")
-                     .arg(FParser.optionNames().constFirst());
-    } else if (FParser.value(QStringLiteral("run")).isEmpty()) {
-        FError = QStringLiteral("the program's name is empty");
+    m_action = TAction::Reject;
+    if (!m_parser.positionalArguments().isEmpty()) {
+        m_error = QStringLiteral("--run takes no form ('%1')").arg(formFile());
+    } else if (m_parser.optionNames().size() > 1) {
+        m_error = QStringLiteral("--run takes no option before it ('-%1')")
+                     .arg(m_parser.optionNames().constFirst());
+    } else if (m_parser.value(QStringLiteral("run")).isEmpty()) {
+        m_error = QStringLiteral("the program's name is empty");
     } else {
-        FAction = TAction::RunProgram;
-        FProgramIndex = run + 1;
+        m_action = TAction::RunProgram;
+        m_programIndex = run + 1;
     }
 }
 
 QString TCommandLine::program() const {
-    return FAction == TAction::RunProgram ? FArguments.value(FProgramIndex) : QString();
+    return m_action == TAction::RunProgram ? m_arguments.value(m_programIndex) : QString();
 }
 
 QStringList TCommandLine::programArguments() const {
-    return FAction == TAction::RunProgram ? FArguments.mid(FProgramIndex + 1) : QStringList();
+    return m_action == TAction::RunProgram ? m_arguments.mid(m_programIndex + 1) : QStringList();
 }
 
 QString TCommandLine::formFile() const {
-    return FParser.positionalArguments().value(0);
+    return m_parser.positionalArguments().value(0);
 }
 
 std::optional<QString> TCommandLine::qtValue(const QString& name) const {
-    if (!FParser.isSet(name))
+    if (!m_parser.isSet(name))
         return std::nullopt;
-    return FParser.value(name);
+    return m_parser.value(name);
 }
 
 QStringList TCommandLine::qtArguments() const {
-    QStringList result = {FArguments.value(0)};
+    QStringList result = {m_arguments.value(0)};
     // The parser gives the names in the order given, and each option's values in that order
     // too.
     QHash<QString, int> valuesTaken;
-    for (const QString& name : FParser.optionNames()) {
+    for (const QString& name : m_parser.optionNames()) {
         result << QLatin1Char('-') + name;
         if (takesValue(name))
-            result << FParser.values(name).value(valuesTaken[name]++);
+            result << m_parser.values(name).value(valuesTaken[name]++);
     }
     return result;
 }
 
 QString TCommandLine::text() const {
-    if (FAction == TAction::ShowVersion)
+    if (m_action == TAction::ShowVersion)
         return QCoreApplication::applicationName() + QLatin1Char(' ') +
                QCoreApplication::applicationVersion() + QLatin1Char('\n');
-    if (!FParser.isSet(QStringLiteral("help-all")))
-        return FParser.helpText();
+    if (!m_parser.isSet(QStringLiteral("help-all")))
+        return m_parser.helpText();
     QCommandLineParser all;
     addOptions(all, true);
     return all.helpText();

@@ -31,9 +31,9 @@ public:
     /// `arguments` as in argv, the program's path first.
     explicit TCommandLine(const QStringList& arguments);
 
-    TAction action() const { return FAction; }
+    TAction action() const { return m_action; }
     /// Why the arguments were rejected, one line without a final period; empty unless Reject.
-    QString error() const { return FError; }
+    QString error() const { return m_error; }
     /// The form's file as given, the one plain argument; empty if none was given.
     QString formFile() const;
     /// The value of Qt's option `name` ("platform", "display", ...; no dashes) as Qt will read
@@ -46,7 +46,7 @@ public:
     /// For RunProgram: the program to start, as given, and the index of that argument in the
     /// arguments; the arguments after it are the program's own.
     QString program() const;
-    int programIndex() const { return FProgramIndex; }
+    int programIndex() const { return m_programIndex; }
     QStringList programArguments() const;
     /// The help, or the version, for ShowHelp and ShowVersion, ending in a newline. Needs a
     /// QCoreApplication, which names the program in the help's usage line.
@@ -55,9 +55,9 @@ public:
 private:
     void readRun(int run);
 
-    QCommandLineParser FParser;
-    QStringList FArguments;
-    TAction FAction = TAction::Run;
-    QString FError;
-    int FProgramIndex = 0;
+    QCommandLineParser m_parser;
+    QStringList m_arguments;
+    TAction m_action = TAction::Run;
+    QString m_error;
+    int m_programIndex = 0;
 };

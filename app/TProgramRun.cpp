@@ -12,11 +12,11 @@
 #include <unistd.h>
 
 TProgramRun::TProgramRun(const QString& programFolder)
-    : FPluginRoot(QDir::cleanPath(programFolder + QLatin1Char('/') +
+    : m_pluginRoot(QDir::cleanPath(programFolder + QLatin1Char('/') +
                                   QLatin1String(VELMORA_PLUGIN_ROOT_FROM_PROGRAM))) {}
 
 bool TProgramRun::pluginFound() const {
-    return QFileInfo(FPluginRoot + QLatin1String("/generic/" VELMORA_PLUGIN_FILE)).isFile();
+    return QFileInfo(m_pluginRoot + QLatin1String("/generic/" VELMORA_PLUGIN_FILE)).isFile();
 }
 
 QString TProgramRun::genericPlugins(const QString& current) {
@@ -37,7 +37,7 @@ QString TProgramRun::pluginPath(const QString& current, const QString& root) {
 
 int TProgramRun::exec(char* const argv[]) const {
     const QByteArray plugins = genericPlugins(qEnvironmentVariable("QT_QPA_GENERIC_PLUGINS")).toLocal8Bit();
-    const QByteArray path = pluginPath(qEnvironmentVariable("QT_PLUGIN_PATH"), FPluginRoot).toLocal8Bit();
+    const QByteArray path = pluginPath(qEnvironmentVariable("QT_PLUGIN_PATH"), m_pluginRoot).toLocal8Bit();
     setenv("QT_QPA_GENERIC_PLUGINS", plugins.constData(), 1);
     setenv("QT_PLUGIN_PATH", path.constData(), 1);
     execvp(argv[0], argv);

@@ -15,7 +15,7 @@ public:
     explicit TProgramRun(const QString& programFolder);
 
     /// The folder of plugins that holds the plugin (in its generic/), whether it is there or not.
-    QString pluginRoot() const { return FPluginRoot; }
+    QString pluginRoot() const { return m_pluginRoot; }
     /// Whether the plugin is there.
     bool pluginFound() const;
 
@@ -33,5 +33,5 @@ public:
     int exec(char* const argv[]) const;
 
 private:
-    QString FPluginRoot;
+    QString m_pluginRoot;
 };
