@@ -11,6 +11,8 @@
 //                                       while it is loose; prints "put back before the program
 //                                       saved" if every widget was back in the window when the
 //                                       program could save its settings (aboutToQuit)
+//   plugin_probe start-up               the main window of the tests, shown, and gone: for timing
+//                                       a program's start with and without the plugin
 // Qt's own options (-platform, -plugin, ...) go after the mode.
 #include "TTestWindow.h"
 
@@ -116,6 +118,11 @@ int main(int argc, char* argv[]) {
             return 3;
         TellKeys(window.field, window.field, keys);
         return 0;
+    }
+    if (mode == "start-up") {
+        TTestWindow window;
+        window.show();
+        return QTest::qWaitForWindowExposed(&window) ? 0 : 3;
     }
     if (mode == "quit-while-loose")
         return QuitWhileLoose(app);
