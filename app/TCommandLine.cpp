@@ -133,7 +133,8 @@ TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments
         m_error = QStringLiteral("the form's file name is empty");
     } else if (m_parser.isSet(QStringLiteral("version"))) {
         m_action = TAction::ShowVersion;
-    } else if (m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all"))) {
+    } else if (m_parser.isSet(QStringLiteral("help")) ||
+               m_parser.isSet(QStringLiteral("help-all"))) {
         m_action = TAction::ShowHelp;
     } else if (run >= 0) {
         readRun(run);
@@ -149,7 +150,7 @@ void TCommandLine::readRun(int run) {
         m_error = QStringLiteral("--run takes no form ('%1')").arg(formFile());
     } else if (m_parser.optionNames().size() > 1) {
         m_error = QStringLiteral("--run takes no option before it ('-%1')")
-                     .arg(m_parser.optionNames().constFirst());
+                      .arg(m_parser.optionNames().constFirst());
     } else if (m_parser.value(QStringLiteral("run")).isEmpty()) {
         m_error = QStringLiteral("the program's name is empty");
     } else {

@@ -13,11 +13,11 @@
 /// if its name starts with a dash); a second one is rejected. Its one option of its own,
 /// "--run PROGRAM [ARGS...]", starts another program with the plugin instead: every argument
 /// after PROGRAM is PROGRAM's, untouched, and no form or Qt option may come before it. As a
-/// packaged program it answers --help (-h), --help-all and --version (-v). It takes Qt's own options (-platform NAME, -display NAME,
-/// -style NAME, -reverse, ...; --help-all lists them), with one dash or two and the value after
-/// a space or after '='. Qt itself reads most of them only as "-name value", so qtArguments()
-/// gives them back in that form, for QApplication. Anything else, an unknown option, a second
-/// plain argument or an empty one, is rejected.
+/// packaged program it answers --help (-h), --help-all and --version (-v). It takes Qt's own
+/// options (-platform NAME, -display NAME, -style NAME, -reverse, ...; --help-all lists them), with
+/// one dash or two and the value after a space or after '='. Qt itself reads most of them only as
+/// "-name value", so qtArguments() gives them back in that form, for QApplication. Anything else,
+/// an unknown option, a second plain argument or an empty one, is rejected.
 class TCommandLine final {
 public:
     enum class TAction {

@@ -13,7 +13,7 @@
 
 TProgramRun::TProgramRun(const QString& programFolder)
     : m_pluginRoot(QDir::cleanPath(programFolder + QLatin1Char('/') +
-                                  QLatin1String(VELMORA_PLUGIN_ROOT_FROM_PROGRAM))) {}
+                                   QLatin1String(VELMORA_PLUGIN_ROOT_FROM_PROGRAM))) {}
 
 bool TProgramRun::pluginFound() const {
     return QFileInfo(m_pluginRoot + QLatin1String("/generic/" VELMORA_PLUGIN_FILE)).isFile();
@@ -36,8 +36,10 @@ QString TProgramRun::pluginPath(const QString& current, const QString& root) {
 }
 
 int TProgramRun::exec(char* const argv[]) const {
-    const QByteArray plugins = genericPlugins(qEnvironmentVariable("QT_QPA_GENERIC_PLUGINS")).toLocal8Bit();
-    const QByteArray path = pluginPath(qEnvironmentVariable("QT_PLUGIN_PATH"), m_pluginRoot).toLocal8Bit();
+    const QByteArray plugins =
+        genericPlugins(qEnvironmentVariable("QT_QPA_GENERIC_PLUGINS")).toLocal8Bit();
+    const QByteArray path =
+        pluginPath(qEnvironmentVariable("QT_PLUGIN_PATH"), m_pluginRoot).toLocal8Bit();
     setenv("QT_QPA_GENERIC_PLUGINS", plugins.constData(), 1);
     setenv("QT_PLUGIN_PATH", path.constData(), 1);
     execvp(argv[0], argv);

@@ -38,8 +38,9 @@ int runProgram(const TCommandLine& commandLine, char* argv[]) {
     const QFileInfo self(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const TProgramRun run(self.path());
     if (!run.pluginFound()) {
-        std::fprintf(stderr, "velmora: the plugin is not installed beside velmora (no %s)\n",
-                     qPrintable(run.pluginRoot() + QStringLiteral("/generic/" VELMORA_PLUGIN_FILE)));
+        std::fprintf(
+            stderr, "velmora: the plugin is not installed beside velmora (no %s)\n",
+            qPrintable(run.pluginRoot() + QStringLiteral("/generic/" VELMORA_PLUGIN_FILE)));
         return 1;
     }
     // argv as it came, not as read: the program's arguments pass untouched.

@@ -40,7 +40,8 @@ public:
         auto* form = new QFormLayout(central);
         field = new QLineEdit(QStringLiteral("typed before"));
         combo = new QComboBox;
-        combo->addItems({QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+        combo->addItems(
+            {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
         check = new QCheckBox(QStringLiteral("Check"));
         closeButton = new QPushButton(QStringLiteral("Close window"));
         connect(closeButton, &QPushButton::clicked, this, &QWidget::close);

@@ -81,10 +81,11 @@ int QuitWhileLoose(QApplication& app) {
     const bool fell = !AllBack(window, widgets);
     // Where a program saves its settings as it quits.
     bool backWhenSaving = false;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] { backWhenSaving = AllBack(window, widgets); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [&] { backWhenSaving = AllBack(window, widgets); });
     QTimer::singleShot(200, &app, &QCoreApplication::quit);
     app.exec();
-    std::printf("%s\n", !fell              ? "did not fall"
+    std::printf("%s\n", !fell            ? "did not fall"
                         : backWhenSaving ? "put back before the program saved"
                                          : "still loose as the program saved");
     return fell && backWhenSaving ? 0 : 1;

@@ -70,13 +70,16 @@ struct TWindowState {
     QByteArray saved;
 
     static TWindowState of(TTestWindow& window) {
-        return {window.centralWidget(),         window.dockWidgetArea(window.leftDock),
-                window.dockWidgetArea(window.rightDock), window.statusBar()->currentMessage(),
-                window.field->text(),           window.saveState()};
+        return {window.centralWidget(),
+                window.dockWidgetArea(window.leftDock),
+                window.dockWidgetArea(window.rightDock),
+                window.statusBar()->currentMessage(),
+                window.field->text(),
+                window.saveState()};
     }
     bool operator==(const TWindowState& o) const {
-        return central == o.central && left == o.left && right == o.right &&
-               message == o.message && text == o.text && saved == o.saved;
+        return central == o.central && left == o.left && right == o.right && message == o.message &&
+               text == o.text && saved == o.saved;
     }
 };
 
@@ -225,9 +228,8 @@ void TstPlugin::keysNeverReachTheProgram_data() {
     QTest::addColumn<bool>("reaches");
     QTest::newRow("the fall key") << kFall << false;
     QTest::newRow("the back key") << kBack << false;
-    QTest::newRow("the fall key with Shift") << (kFall.keyboardModifiers() | Qt::ShiftModifier |
-                                                 Qt::Key_G)
-                                             << true;
+    QTest::newRow("the fall key with Shift")
+        << (kFall.keyboardModifiers() | Qt::ShiftModifier | Qt::Key_G) << true;
     QTest::newRow("Ctrl+G") << QKeyCombination(Qt::ControlModifier, Qt::Key_G) << true;
     QTest::newRow("Alt+Z") << QKeyCombination(Qt::AltModifier, Qt::Key_Z) << true;
     QTest::newRow("Ctrl+Alt+H") << QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_H)

@@ -15,9 +15,9 @@ struct TRun {
     QStringList arguments;   // after the program
     QStringList environment; // NAME=VALUE added to the test's own, or NAME= to unset it
     int status;
-    QStringList output;  // stdout's lines
-    QString errorLine;   // a pattern stderr's one line must match; empty: nothing on stderr
-    bool withPlugin;     // QT_QPA_GENERIC_PLUGINS and QT_PLUGIN_PATH set to the build's plugin
+    QStringList output; // stdout's lines
+    QString errorLine;  // a pattern stderr's one line must match; empty: nothing on stderr
+    bool withPlugin;    // QT_QPA_GENERIC_PLUGINS and QT_PLUGIN_PATH set to the build's plugin
 };
 } // namespace
 Q_DECLARE_METATYPE(TRun)
@@ -37,10 +37,10 @@ void TstPluginProcess::runs_data() {
     const QString probe = QStringLiteral(VELMORA_PROBE);
     const QString root = QStringLiteral(VELMORA_PLUGIN_ROOT_DIR);
     const QStringList bothKeys = {"Ctrl+Alt+G", "Ctrl+Alt+Z", "Ctrl+Alt+H", "G"};
-    const QStringList defaultsTaken = {"Ctrl+Alt+G taken", "Ctrl+Alt+Z taken",
-                                       "Ctrl+Alt+H reaches", "G reaches"};
-    const QStringList allReach = {"Ctrl+Alt+G reaches", "Ctrl+Alt+Z reaches",
-                                  "Ctrl+Alt+H reaches", "G reaches"};
+    const QStringList defaultsTaken = {"Ctrl+Alt+G taken", "Ctrl+Alt+Z taken", "Ctrl+Alt+H reaches",
+                                       "G reaches"};
+    const QStringList allReach = {"Ctrl+Alt+G reaches", "Ctrl+Alt+Z reaches", "Ctrl+Alt+H reaches",
+                                  "G reaches"};
 
     QTest::newRow("without the plugin every key reaches the program")
         << TRun{"probe", QStringList{"keys"} + bothKeys, {}, 0, allReach, {}, false};
@@ -71,16 +71,11 @@ void TstPluginProcess::runs_data() {
                 "^velmora: VELMORA_KEYS: 'G' types text; add Ctrl, Alt or Meta; the keys stay "
                 "Ctrl\\+Alt\\+G and Ctrl\\+Alt\\+Z$",
                 true};
-    QTest::newRow("a QGuiApplication alone: nothing taken, nothing said")
-        << TRun{"probe",
-                QStringList{"gui-keys"} + bothKeys,
-                {"VELMORA_KEYS=fall=G"},
-                0,
-                allReach,
-                {},
-                true};
-    QTest::newRow("the program quits while its window is loose")
-        << TRun{"probe", {"quit-while-loose"}, {}, 0, {"put back before the program saved"}, {}, true};
+    QTest::newRow("a QGuiApplication alone: nothing taken, nothing said") << TRun{
+        "probe", QStringList{"gui-keys"} + bothKeys, {"VELMORA_KEYS=fall=G"}, 0, allReach, {},
+        true};
+    QTest::newRow("the program quits while its window is loose") << TRun{
+        "probe", {"quit-while-loose"}, {}, 0, {"put back before the program saved"}, {}, true};
 
     // velmora --run: the variables added to, the arguments untouched, the status passed on.
     QTest::newRow("--run sets the variables, passes the arguments and the status")
@@ -88,36 +83,42 @@ void TstPluginProcess::runs_data() {
                 {"--run", probe, "args", "3", "a b", "-platform", "--run", "", "é"},
                 {"QT_QPA_GENERIC_PLUGINS=", "QT_PLUGIN_PATH="},
                 3,
-                {"QT_QPA_GENERIC_PLUGINS=velmora", "QT_PLUGIN_PATH=" + root, "a b",
-                 "-platform", "--run", "", "é"},
+                {"QT_QPA_GENERIC_PLUGINS=velmora", "QT_PLUGIN_PATH=" + root, "a b", "-platform",
+                 "--run", "", "é"},
                 {},
                 false};
-    QTest::newRow("--run adds to the variables")
-        << TRun{"velmora",
-                {"--run", probe, "args", "0"},
-                {"QT_QPA_GENERIC_PLUGINS=tuiotouch:udp=1", "QT_PLUGIN_PATH=/opt/a:" + root + ":/opt/b"},
-                0,
-                {"QT_QPA_GENERIC_PLUGINS=tuiotouch:udp=1,velmora",
-                 "QT_PLUGIN_PATH=" + root + ":/opt/a:/opt/b"},
-                {},
-                false};
-    QTest::newRow("--run gives the program the plugin")
-        << TRun{"velmora", QStringList{"--run", probe, "keys"} + bothKeys, {}, 0, defaultsTaken,
-                {}, false};
+    QTest::newRow("--run adds to the variables") << TRun{
+        "velmora",
+        {"--run", probe, "args", "0"},
+        {"QT_QPA_GENERIC_PLUGINS=tuiotouch:udp=1", "QT_PLUGIN_PATH=/opt/a:" + root + ":/opt/b"},
+        0,
+        {"QT_QPA_GENERIC_PLUGINS=tuiotouch:udp=1,velmora",
+         "QT_PLUGIN_PATH=" + root + ":/opt/a:/opt/b"},
+        {},
+        false};
+    QTest::newRow("--run gives the program the plugin") << TRun{
+        "velmora", QStringList{"--run", probe, "keys"} + bothKeys, {}, 0, defaultsTaken, {}, false};
     QTest::newRow("--run, a program not on PATH")
-        << TRun{"velmora", {"--run", "velmora-no-such-program", "x"}, {}, 127, {},
-                "^velmora: velmora-no-such-program: command not found$", false};
+        << TRun{"velmora", {"--run", "velmora-no-such-program", "x"},
+                {},        127,
+                {},        "^velmora: velmora-no-such-program: command not found$",
+                false};
     QTest::newRow("--run, a path to nothing")
-        << TRun{"velmora", {"--run", "/nonexistent/program"}, {}, 127, {},
-                "^velmora: /nonexistent/program: No such file or directory$", false};
+        << TRun{"velmora", {"--run", "/nonexistent/program"},
+                {},        127,
+                {},        "^velmora: /nonexistent/program: No such file or directory$",
+                false};
     QTest::newRow("--run, a file that is no program")
-        << TRun{"velmora", {"--run", QStringLiteral(VELMORA_NOT_EXECUTABLE)}, {}, 126, {},
-                "^velmora: .*: Permission denied$", false};
+        << TRun{"velmora", {"--run", QStringLiteral(VELMORA_NOT_EXECUTABLE)},
+                {},        126,
+                {},        "^velmora: .*: Permission denied$",
+                false};
     QTest::newRow("--run, a folder")
         << TRun{"velmora", {"--run", "/"}, {}, 126, {}, "^velmora: /: Permission denied$", false};
-    QTest::newRow("--run without a program")
-        << TRun{"velmora", {"--run"}, {}, 2, {},
-                "^velmora: missing value after '--run'; see 'velmora --help'$", false};
+    QTest::newRow("--run without a program") << TRun{
+        "velmora", {"--run"}, {},
+        2,         {},        "^velmora: missing value after '--run'; see 'velmora --help'$",
+        false};
 }
 
 void TstPluginProcess::runs() {
@@ -143,7 +144,7 @@ void TstPluginProcess::runs() {
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     process.setProcessEnvironment(environment);
     const QString program = run.program == QLatin1String("probe") ? QStringLiteral(VELMORA_PROBE)
-                                                                 : QStringLiteral(VELMORA_PROGRAM);
+                                                                  : QStringLiteral(VELMORA_PROGRAM);
     process.start(program, run.arguments);
     QVERIFY2(process.waitForFinished(60000), qPrintable(process.errorString()));
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -155,16 +156,15 @@ void TstPluginProcess::runs() {
     });
     const QString errors = errorLines.join(QLatin1Char('\n'));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QVERIFY2(process.exitCode() == run.status,
-             qPrintable(QStringLiteral("status %1; stderr: %2").arg(process.exitCode()).arg(errors)));
-    QCOMPARE(output.split(QLatin1Char('\n')),
-             run.output + QStringList{QString()});
+    QVERIFY2(
+        process.exitCode() == run.status,
+        qPrintable(QStringLiteral("status %1; stderr: %2").arg(process.exitCode()).arg(errors)));
+    QCOMPARE(output.split(QLatin1Char('\n')), run.output + QStringList{QString()});
     if (run.errorLine.isEmpty()) {
         QCOMPARE(errors, QString());
     } else {
         QVERIFY2(errorLines.size() == 1, qPrintable(errors));
-        QVERIFY2(QRegularExpression(run.errorLine).match(errors).hasMatch(),
-                 qPrintable(errors));
+        QVERIFY2(QRegularExpression(run.errorLine).match(errors).hasMatch(), qPrintable(errors));
     }
 }
 
