@@ -3,6 +3,8 @@
 // collection of the test's own (`assistant -collectionFile TMP.qhc -register velmora.qch`), and
 // Qt's help engine, reading that collection, finds its namespace, the main page, and the page and
 // place of each public name by the identifier Qt Creator's context help asks for.
+#include "FailOnAnyWarning.h"
+
 #include <QCompressedHelpInfo>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,7 @@ class TestQtHelp : public QObject {
 
 private slots:
     void initTestCase();
+    void init() { FailOnAnyWarning(); }
     void namespaceRegistered();
     void identifierLeadsToItsPlace_data();
     void identifierLeadsToItsPlace();
