@@ -53,6 +53,7 @@ runpath=$(readelf -d "$velmora" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2
 # The Qt plugin finds the library the same way, from Qt's folder of plugins under the prefix.
 plugin=$prefix/$lib/qt6/plugins/generic/libvelmoraplugin.so
 runpath=$(readelf -d "$plugin" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p')
+runpath=${runpath%/}
 [ "$runpath" = "\$ORIGIN/../../.." ] || fail "the plugin's run path is '$runpath', not \$ORIGIN/../../.."
 # No run path into the build tree, in the program, the library or the plugin.
 for binary in "$velmora" "$prefix/$lib/libvelmora.so.$version" "$plugin"; do
