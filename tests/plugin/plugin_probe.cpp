@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <type_traits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -57,7 +58,15 @@ void TellKeys(TTarget* target, QObject* receiver, const QStringList& keys) {
         const QKeyCombination key = QKeySequence::fromString(text)[0];
         counter.key = key.key();
         counter.count = 0;
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        if constexpr (std::is_base_of_v<QWidget, TTarget>) {
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        } else {
+            // QTest's keys for a window take the application for a QApplication: sent by hand.
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, key.key(), key.keyboardModifiers());
+                QCoreApplication::sendEvent(target, &event);
+            }
+        }
         std::printf("%s %s\n", qPrintable(text), counter.count ? "reaches" : "taken");
     }
     receiver->removeEventFilter(&counter);
