@@ -22,9 +22,9 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <type_traits>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace {
 
