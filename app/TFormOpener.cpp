@@ -19,8 +19,7 @@ TFormOpener::TFormOpener(QString path) : FPath(std::move(path)) {
         FError = Told(FPath, file.error());
         return;
     }
-    FBytes = file.bytes();
-    FCheck.emplace(FBytes);
+    FCheck.emplace(file.bytes());
     if (!FCheck->passed())
         FError = Told(FPath, FCheck->error());
 }
@@ -29,7 +28,7 @@ std::unique_ptr<QWidget> TFormOpener::load() {
     if (!ok())
         return nullptr;
     TUiFormLoader loader(FPath);
-    std::unique_ptr<QWidget> form = loader.load(FBytes, *FCheck);
+    std::unique_ptr<QWidget> form = loader.load(*FCheck);
     FLeftOut = loader.leftOut();
     if (!form)
         FError = Told(FPath, loader.error());

@@ -14,6 +14,9 @@
 /// columns run from 0 to 999"). It never opens a file: the caller reads the form once and gives
 /// the loader the very bytes that were checked.
 ///
+/// Values of enums and flags that newer Qt Designer versions write, `Class::Enum::Value`, are
+/// given to the loader as `Class::Value`, as Designer means them (formBytes()).
+///
 /// What it records on the way (every object, property, connection and file the form names,
 /// with its line) is for TUiFormLoader, which maps QUiLoader's warnings back to lines.
 ///
@@ -85,6 +88,11 @@ public:
         QString Sender, Signal, Receiver, Slot;
         int Line = 0;
     };
+    /// One <tabstop>: a widget named in the form's Tab order.
+    struct TTabStop {
+        QString Name;
+        int Line = 0;
+    };
     /// One <customwidget> declaration.
     struct TCustomWidget {
         QString Class, Extends;
@@ -119,6 +127,7 @@ public:
         QList<TObject> Objects;
         QList<TProperty> Properties;
         QList<TConnection> Connections;
+        QList<TTabStop> TabStops;
         QList<TCustomWidget> CustomWidgets;
         QList<TFileReference> FileReferences;
         int RootLine = 0; ///< the line of the form's top-level <widget>, or 0
@@ -133,10 +142,17 @@ public:
     /// extends itself (line 12)"); empty if the form passed.
     QString error() const { return m_error; }
 
-    /// What the form holds, in document order; complete only when it passed.
+    /// The form as QUiLoader is to read it, once it passed: the bytes checked, with enum and
+    /// flag values written as newer Designer versions write them read as Designer means them
+    /// (TQualifiedValues); the very bytes checked, shared, where the form has none. Empty if the
+    /// form did not pass.
+    const QByteArray& formBytes() const { return m_formBytes; }
+
+    /// What the form holds, in document order, as written; complete only when it passed.
     const QList<TObject>& objects() const { return m_record.Objects; }
     const QList<TProperty>& properties() const { return m_record.Properties; }
     const QList<TConnection>& connections() const { return m_record.Connections; }
+    const QList<TTabStop>& tabStops() const { return m_record.TabStops; }
     const QList<TCustomWidget>& customWidgets() const { return m_record.CustomWidgets; }
     const QList<TFileReference>& fileReferences() const { return m_record.FileReferences; }
     /// The line of the form's top-level <widget>, or 0.
@@ -145,4 +161,5 @@ public:
 private:
     QString m_error;
     TRecord m_record;
+    QByteArray m_formBytes;
 };
