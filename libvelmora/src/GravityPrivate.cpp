@@ -11,6 +11,7 @@
 #include "TQtTimer.h"
 #include "TSelections.h"
 #include "TStage.h"
+#include "TSteadyClock.h"
 #include "TWidgetWindowPlace.h"
 #include "uFmxPhysicsDemo.h"
 #include "uResetLayout.h"

@@ -11,6 +11,7 @@
 #include "TToolBand.h"
 #include "TUiFormLoader.h"
 #include "TUiForms.h"
+#include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
 #include <velmora/Gravity.h>
@@ -33,7 +34,7 @@ namespace {
 /// Runs every Gravity a shell makes on one manual clock and manual timers.
 class TManualTime {
 public:
-    TFormShell::TPrepareGravity Prepare() {
+    TPrepareGravity Prepare() {
         return [this](Velmora::Gravity& gravity) {
             Velmora::GravityPrivate::get(gravity)->setTime(
                 [this] {
@@ -44,9 +45,9 @@ public:
                 Clock);
         };
     }
-    /// One tick of 15 ms on the newest timer; events posted meanwhile are delivered.
+    /// One tick on the newest timer; events posted meanwhile are delivered.
     bool Tick() {
-        Clock.AdvanceMilliseconds(15);
+        Clock.AdvanceMilliseconds(TFmxPhysicsDemo::kTimerInterval);
         const bool fired = !Timers.empty() && Timers.back()->Fire();
         QCoreApplication::processEvents();
         return fired;

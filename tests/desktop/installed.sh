@@ -15,6 +15,7 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 failures=0
 fail() { echo "installed: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/expect_running.sh"
 
 # Files: these and no others (nothing of the build or the tests leaks in): the program, its
 # desktop files, manual page and README, and the library (in lib/ARCH, as on Debian) with its
@@ -172,14 +173,7 @@ for i in "${!runs[@]}"; do
 done
 sleep 0.5
 for i in "${!runs[@]}"; do
-    if kill -0 "${pids[$i]}" 2>/dev/null; then
-        kill "${pids[$i]}"
-        wait "${pids[$i]}" 2>/dev/null || true
-    else
-        status=0
-        wait "${pids[$i]}" || status=$?
-        fail "${runs[$i]}: ended at once, status $status: $(cat "$tmp/run$i.err")"
-    fi
+    expect_running "${runs[$i]}" "${pids[$i]}" "$tmp/run$i.err"
 done
 
 [ $failures = 0 ] || exit 1

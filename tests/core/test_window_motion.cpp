@@ -206,7 +206,7 @@ TEST(WindowPlaceLog, KeepsTheNewestPlacesOldestFirst) {
 // ---- Recorded glides -------------------------------------------------------------------------
 
 // What a real window system delivered while the window glided at a steady rate, moved by its
-// window manager or dragged by its title bar (tests/window_places/record.sh): places arriving
+// window manager or dragged by its title bar (tests/core/window_places/record.sh): places arriving
 // late, two in one pass of the event loop, two moves in one place, silences of a stalled window
 // manager. Each recording holds a line per place ("P TIME X Y"), per tick ("T TIME") and per
 // change of the velocity meant ("M TIME VX VY"), in s, px and px/s.

@@ -9,7 +9,7 @@
 # a drag as one jump, which gives nothing, so a drag's recording marks no change. Extra load, if
 # wanted, is the caller's.
 #   XVFB_SCREEN=2560x768x24 scripts/with-xvfb \
-#       tests/window_places/record.sh PATH/TO/velmora PATH/TO/window_glide glide|drag RATE SEED OUT
+#       tests/core/window_places/record.sh PATH/TO/velmora PATH/TO/window_glide glide|drag RATE SEED OUT
 set -euo pipefail
 program=$1 glide=$2 mode=$3 rate=$4 seed=$5 out=$6
 shots=$(mktemp -d)
