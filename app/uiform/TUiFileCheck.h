@@ -62,9 +62,18 @@ public:
     /// Largest font size in points, in a <font> or a number property of that name (a label in
     /// 30 000 points hangs).
     static constexpr int MaxFontPointSize = 1000;
-    /// Most characters in all the form's strings together. Laying out text costs time in
-    /// proportion (a word-wrapped label of 10⁶ characters: 7 s to load, 3 s to show).
+    /// Most characters in all the form's strings together, save the documents of text editors
+    /// and browsers. Laying out a label's text costs time in proportion, more with word wrap,
+    /// and more again in the program's window, which sizes the form from it (word-wrapped
+    /// labels of 64 KiB: 0.2 s to open; of 256 KiB: 2.6 s and 136 MiB; one of 10⁶ characters:
+    /// 10 s).
     static constexpr int MaxTextCharacters = 65536;
+    /// Most characters in the documents of the form's text editors and browsers together (their
+    /// html, plainText and markdown), which lay out only what is seen: a licence of 89 000
+    /// characters in an About dialog is common, and 1 MiB of text in text browsers shows in
+    /// 58 ms. The file's own limit comes first for all but plain text; at 512 Ki a form of
+    /// rich text is still fast to show (uiform_bench).
+    static constexpr int MaxDocumentCharacters = 1 << 19;
 
     /// One widget, layout, spacer or action of the form.
     struct TObject {
