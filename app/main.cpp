@@ -2,6 +2,7 @@
 #include "TDisplayProbe.h"
 #include "TFormOpener.h"
 #include "TFormShell.h"
+#include "TTranslations.h"
 #include "uFormFmxPhysics.h"
 
 #include <QApplication>
@@ -23,9 +24,14 @@ QIcon programIcon() {
     return icon;
 }
 
+/// Says `what` on one line of stderr, after the program's name.
+void tell(const QString& what) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(what));
+}
+
 /// Says on one line why the form cannot be shown; the status to exit with.
 int refuseForm(const TFormOpener& opener) {
-    std::fprintf(stderr, "velmora: %s\n", qPrintable(opener.error()));
+    tell(opener.error());
     return 2;
 }
 
@@ -35,22 +41,25 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
-    // Arguments and the display are judged before QApplication, which needs a display to exist.
+    // Arguments, the form and the display are judged before QApplication, which needs a display
+    // to exist: under an application object of their own, so that they speak the user's language.
+    int coreArgc = argc;
+    std::optional<QCoreApplication> core(std::in_place, coreArgc, argv);
+    TTranslations translations(TTranslations::programFolder());
+    translations.install();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const TCommandLine commandLine(arguments);
     switch (commandLine.action()) {
     case TCommandLine::TAction::Reject:
-        std::fprintf(stderr, "velmora: %s; see 'velmora --help'\n",
-                     qPrintable(commandLine.error()));
+        tell(QCoreApplication::translate("main", "%1; see 'velmora --help'")
+                 .arg(commandLine.error()));
         return 2;
     case TCommandLine::TAction::ShowHelp:
-    case TCommandLine::TAction::ShowVersion: {
-        const QCoreApplication core(argc, argv);
+    case TCommandLine::TAction::ShowVersion:
         std::fputs(qPrintable(commandLine.text()), stdout);
         return 0;
-    }
     case TCommandLine::TAction::Run:
         break;
     }
@@ -62,12 +71,13 @@ int main(int argc, char* argv[]) {
             return refuseForm(*opener);
     }
     if (const QString problem = TDisplayProbe::problem(commandLine); !problem.isEmpty()) {
-        std::fprintf(stderr,
-                     "velmora: cannot open a display: %s; run it in a desktop session, or under "
-                     "xvfb-run\n",
-                     qPrintable(problem));
+        tell(
+            QCoreApplication::translate(
+                "main", "cannot open a display: %1; run it in a desktop session, or under xvfb-run")
+                .arg(problem));
         return 1;
     }
+    core.reset();
 
     // Qt reads its options only as "-name value"; it gets them so, and keeps a reference to the
     // count and the strings for as long as it lives.
@@ -80,6 +90,7 @@ int main(int argc, char* argv[]) {
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
     QApplication app(qtArgc, qtArgv.data());
+    translations.install();
     // Docks match the window to the installed desktop entry by this name, and show the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     QApplication::setWindowIcon(programIcon());
