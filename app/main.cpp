@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QIcon>
 
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ int main(int argc, char* argv[]) {
     std::optional<QCoreApplication> core(std::in_place, coreArgc, argv);
     TTranslations translations(TTranslations::programFolder());
     translations.install();
+    // The system's reasons (a file not found) in the language the program speaks there: the
+    // user's when it has a catalog for it, else English, as before the program spoke any other.
+    if (!translations.hasProgramCatalog())
+        std::setlocale(LC_MESSAGES, "C");
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

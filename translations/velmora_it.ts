@@ -152,6 +152,47 @@ uno spazio o un &apos;=&apos;), e --help-all le elenca.</translation>
     </message>
 </context>
 <context>
+    <name>TConnectionCheck</name>
+    <message>
+        <source>the connection at line %1 calls deleteLater() of &apos;%2&apos;; a form may not delete its own widgets</source>
+        <translation>la connessione alla riga %1 chiama deleteLater() di &apos;%2&apos;; un form non può eliminare i propri widget</translation>
+    </message>
+    <message>
+        <source>connections call one another without end: %1 (line %2)</source>
+        <translation>le connessioni si chiamano l&apos;una con l&apos;altra all&apos;infinito: %1 (riga %2)</translation>
+    </message>
+</context>
+<context>
+    <name>TCountCheck</name>
+    <message>
+        <source>elements nested %1 deep at line %2; at most %3</source>
+        <translation>elementi annidati su %1 livelli alla riga %2; al massimo %3</translation>
+    </message>
+    <message>
+        <source>nested %1 deep at line %2; at most %3 widgets or layouts deep</source>
+        <translation>annidamento di %1 livelli alla riga %2; al massimo %3 livelli di widget o layout</translation>
+    </message>
+    <message>
+        <source>%1 custom widgets by line %2; at most %3</source>
+        <translation>%1 widget personalizzati fino alla riga %2; al massimo %3</translation>
+    </message>
+    <message>
+        <source>the form&apos;s strings hold %1 characters by line %2; at most %3 in all</source>
+        <translation>le stringhe del form contengono %1 caratteri fino alla riga %2; al massimo %3 in tutto</translation>
+    </message>
+</context>
+<context>
+    <name>TCustomWidgetCheck</name>
+    <message>
+        <source>custom widget &apos;%1&apos; extends itself (line %2)</source>
+        <translation>il widget personalizzato &apos;%1&apos; estende se stesso (riga %2)</translation>
+    </message>
+    <message>
+        <source>custom widgets extend in a circle: %1 (line %2)</source>
+        <translation>i widget personalizzati si estendono in cerchio: %1 (riga %2)</translation>
+    </message>
+</context>
+<context>
     <name>TDisplayProbe</name>
     <message>
         <source>DISPLAY is not set</source>
@@ -249,6 +290,103 @@ uno spazio o un &apos;=&apos;), e --help-all le elenca.</translation>
     </message>
 </context>
 <context>
+    <name>TFormReader</name>
+    <message>
+        <source>the file holds a document type declaration (line %1); forms have none</source>
+        <translation>il file contiene una dichiarazione del tipo di documento (riga %1); i form non ne hanno</translation>
+    </message>
+    <message>
+        <source>the file refers to the entity &amp;%1; (line %2); forms use none</source>
+        <translation>il file fa riferimento all&apos;entità &amp;%1; (riga %2); i form non ne usano</translation>
+    </message>
+    <message>
+        <source>the form holds no widget: its &lt;ui&gt; element has no &lt;widget&gt; (line %1)</source>
+        <translation>il form non contiene alcun widget: il suo elemento &lt;ui&gt; non ha un &lt;widget&gt; (riga %1)</translation>
+    </message>
+    <message>
+        <source>not a Qt Designer form: the root element is &lt;%1&gt;, not &lt;ui&gt; (line %2)</source>
+        <translation>non è un form di Qt Designer: l&apos;elemento radice è &lt;%1&gt;, non &lt;ui&gt; (riga %2)</translation>
+    </message>
+    <message>
+        <source>line %1, column %2</source>
+        <translation>riga %1, colonna %2</translation>
+    </message>
+    <message>
+        <source>not a Qt Designer form: the file holds no element (line %1)</source>
+        <translation>non è un form di Qt Designer: il file non contiene alcun elemento (riga %1)</translation>
+    </message>
+    <message>
+        <source>the file ends before its element &lt;%1&gt; at line %2 is closed (line %3)</source>
+        <translation>il file finisce prima che il suo elemento &lt;%1&gt; alla riga %2 sia chiuso (riga %3)</translation>
+    </message>
+    <message>
+        <source>the element &lt;%1&gt; opened at line %2 is closed by &lt;/%3&gt; at line %4</source>
+        <translation>l&apos;elemento &lt;%1&gt; aperto alla riga %2 è chiuso da &lt;/%3&gt; alla riga %4</translation>
+    </message>
+    <message>
+        <source>the file is not text in its encoding (UTF-8 unless it says otherwise): bytes that are no character at %1</source>
+        <translation>il file non è testo nella sua codifica (UTF-8, se non ne dichiara un&apos;altra): byte che non formano un carattere a %1</translation>
+    </message>
+    <message>
+        <source>the file holds a character XML does not allow at %1</source>
+        <translation>il file contiene un carattere che XML non ammette a %1</translation>
+    </message>
+    <message>
+        <source>not a Qt Designer form: the file is not XML (%1)</source>
+        <translation>non è un form di Qt Designer: il file non è XML (%1)</translation>
+    </message>
+    <message>
+        <source>more after the form&apos;s end at %1</source>
+        <translation>altro contenuto dopo la fine del form a %1</translation>
+    </message>
+    <message>
+        <source>not well-formed XML at %1: %2</source>
+        <translation>XML non ben formato a %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TLayoutCheck</name>
+    <message>
+        <source>the widget at line %1 has a second layout at line %2; a widget has one</source>
+        <translation>il widget alla riga %1 ha un secondo layout alla riga %2; un widget ne ha uno solo</translation>
+    </message>
+    <message>
+        <source>the grid layouts hold %1 cells by line %2 (rows × columns); at most %3 in all</source>
+        <translation>i layout a griglia contengono %1 celle fino alla riga %2 (righe × colonne); al massimo %3 in tutto</translation>
+    </message>
+    <message>
+        <source>%1 lists %2 rows or columns at line %3; at most %4</source>
+        <translation>%1 elenca %2 righe o colonne alla riga %3; al massimo %4</translation>
+    </message>
+    <message>
+        <source>%1 value %2 at line %3; values run from 0 to %4</source>
+        <translation>%1: valore %2 alla riga %3; i valori vanno da 0 a %4</translation>
+    </message>
+    <message>
+        <source>rows run from 0 to %1 and columns from 0 to 1</source>
+        <translation>le righe vanno da 0 a %1 e le colonne da 0 a 1</translation>
+    </message>
+    <message>
+        <source>rows and columns run from 0 to %1</source>
+        <translation>righe e colonne vanno da 0 a %1</translation>
+    </message>
+    <message>
+        <source>form row %1, column %2 at line %3 is taken already (line %4)</source>
+        <translation>la cella del form alla riga %1, colonna %2 (riga %3 del file) è già occupata (riga %4)</translation>
+    </message>
+</context>
+<context>
+    <name>TTableCheck</name>
+    <message>
+        <source>table widgets of %1 cells by line %2 (rows × columns); at most %3 in all</source>
+        <translation>tabelle di %1 celle fino alla riga %2 (righe × colonne); al massimo %3 in tutto</translation>
+    </message>
+    <message>
+        <source>table item at row %1, column %2 (line %3) lies outside its table of %4 rows and %5 columns</source>
+        <translation>l&apos;elemento di tabella alla riga %1, colonna %2 (riga %3 del file) è fuori dalla sua tabella di %4 righe e %5 colonne</translation>
+    </message>
+</context>
+<context>
     <name>TToolBand</name>
     <message>
         <source>Oops .....</source>
@@ -272,6 +410,123 @@ uno spazio o un &apos;=&apos;), e --help-all le elenca.</translation>
     <message>
         <source>Fly every widget back to its place (Ctrl+Z)</source>
         <translation>Riporta in volo ogni widget al suo posto (Ctrl+Z)</translation>
+    </message>
+</context>
+<context>
+    <name>TUiFileCheck</name>
+    <message>
+        <source>picture</source>
+        <translation>immagine</translation>
+    </message>
+    <message>
+        <source>resource file</source>
+        <translation>file di risorse</translation>
+    </message>
+    <message>
+        <source>style sheet image</source>
+        <translation>immagine del foglio di stile</translation>
+    </message>
+    <message>
+        <source>rich text image</source>
+        <translation>immagine del testo formattato</translation>
+    </message>
+    <message>
+        <source>rich text file</source>
+        <translation>file del testo formattato</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>il file è vuoto</translation>
+    </message>
+    <message>
+        <source>the file is %1 bytes long; forms are at most %2 bytes (%3 KiB)</source>
+        <translation>il file è lungo %1 byte; i form sono al massimo di %2 byte (%3 KiB)</translation>
+    </message>
+</context>
+<context>
+    <name>TUiFormFile</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+</context>
+<context>
+    <name>TUiFormLoader</name>
+    <message>
+        <source>&apos;%1&apos; is no value of %2::%3</source>
+        <translation>&apos;%1&apos; non è un valore di %2::%3</translation>
+    </message>
+    <message>
+        <source>a %1 where %2 is wanted</source>
+        <translation>un valore %1 dove serve un %2</translation>
+    </message>
+    <message>
+        <source>%1 at line %2, column %3</source>
+        <translation>%1 alla riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>QUiLoader cannot read it: %1</source>
+        <translation>QUiLoader non riesce a leggerlo: %1</translation>
+    </message>
+    <message>
+        <source>QUiLoader cannot create the form&apos;s top-level widget, of class &apos;%1&apos; (line %2)</source>
+        <translation>QUiLoader non riesce a creare il widget principale del form, di classe &apos;%1&apos; (riga %2)</translation>
+    </message>
+    <message>
+        <source>the form needs %1 × %2 pixels; at most %3 × %4</source>
+        <translation>il form richiede %1 × %2 pixel; al massimo %3 × %4</translation>
+    </message>
+    <message>
+        <source>connection %1 → %2 left out: the form has no object &apos;%3&apos;</source>
+        <translation>connessione %1 → %2 tralasciata: il form non ha alcun oggetto &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: riga %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; at line %3 is not a regular file; a form may name only files</source>
+        <translation>%1 &apos;%2&apos; alla riga %3: non è un file regolare; un form può indicare solo file</translation>
+    </message>
+    <message>
+        <source>the %1 &apos;%2&apos; at line %3 is %4 bytes long; files a form names are at most %5 bytes (%6 MiB)</source>
+        <translation>%1 &apos;%2&apos; alla riga %3: è lungo %4 byte; i file indicati da un form sono al massimo di %5 byte (%6 MiB)</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; shown as the class it extends, %3</source>
+        <translation>%1 &apos;%2&apos; mostrato come la classe che estende, %3</translation>
+    </message>
+    <message>
+        <source>unknown class %1: widget &apos;%2&apos; left out, with all it holds</source>
+        <translation>classe sconosciuta %1: widget &apos;%2&apos; tralasciato, con tutto ciò che contiene</translation>
+    </message>
+    <message>
+        <source>unknown layout class %1: layout &apos;%2&apos; left out, with all it holds</source>
+        <translation>classe di layout sconosciuta %1: layout &apos;%2&apos; tralasciato, con tutto ciò che contiene</translation>
+    </message>
+    <message>
+        <source>connection left out: no %1 %2</source>
+        <translation>connessione tralasciata: %1 %2 inesistente</translation>
+    </message>
+    <message>
+        <source>connection %1 → %2 left out: their arguments do not match</source>
+        <translation>connessione %1 → %2 tralasciata: i loro argomenti non corrispondono</translation>
+    </message>
+    <message>
+        <source>property %1 of &apos;%2&apos; left out: %3 has no such property</source>
+        <translation>proprietà %1 di &apos;%2&apos; tralasciata: %3 non ha questa proprietà</translation>
+    </message>
+    <message>
+        <source>property %1 of &apos;%2&apos; left out: %3</source>
+        <translation>proprietà %1 di &apos;%2&apos; tralasciata: %3</translation>
+    </message>
+    <message>
+        <source>resource file &apos;%1&apos; not read (QUiLoader reads none): its pictures are left out</source>
+        <translation>file di risorse &apos;%1&apos; non letto (QUiLoader non ne legge): le sue immagini sono tralasciate</translation>
+    </message>
+    <message>
+        <source>picture &apos;%1&apos; left out: no such file in %2</source>
+        <translation>immagine &apos;%1&apos; tralasciata: il file non esiste in %2</translation>
     </message>
 </context>
 <context>

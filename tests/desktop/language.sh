@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The program speaks the user's language, read from the environment as a desktop session sets it
 # (no generated locale needed): Italian under LANG=it_IT.UTF-8 in its help and its one-line
-# errors, English as written under LANG=C, for a language without a catalog, for a user who asks
+# errors (the command line's and a form's), English as written under LANG=C, for a language without a catalog, for a user who asks
 # for English first (LANGUAGE=en:it) and when LC_ALL says C.
 #   language.sh VELMORA
 set -euo pipefail
@@ -40,6 +40,13 @@ says "bad argument in Italian" "velmora: argomento inatteso 'b.ui'; vedere 'velm
 run "$italian" --
 says "no display in Italian" \
     "velmora: impossibile aprire un display: DISPLAY non è impostata; avviarlo in una sessione desktop, o con xvfb-run"
+: >"$tmp/empty.ui"
+printf '<ui version="4.0"><widget class="QWidget"></ui>\n' >"$tmp/broken.ui"
+run "$italian" -- "$tmp/empty.ui"
+says "empty form in Italian" "velmora: $tmp/empty.ui: il file è vuoto"
+run "$italian" -- "$tmp/broken.ui"
+says "broken form in Italian" \
+    "velmora: $tmp/broken.ui: l'elemento <widget> aperto alla riga 1 è chiuso da </ui> alla riga 1"
 
 # English, byte for byte as the program writes it.
 for environment in LANG=C LANG=C.UTF-8 LANG=de_DE.UTF-8 "LANGUAGE=en:it $italian" \
@@ -51,6 +58,9 @@ for environment in LANG=C LANG=C.UTF-8 LANG=de_DE.UTF-8 "LANGUAGE=en:it $italian
     # shellcheck disable=SC2086
     run $environment -- a.ui b.ui
     says "bad argument under $environment" "velmora: unexpected argument 'b.ui'; see 'velmora --help'"
+    # shellcheck disable=SC2086
+    run $environment -- "$tmp/empty.ui"
+    says "empty form under $environment" "velmora: $tmp/empty.ui: the file is empty"
 done
 
 [ $failures = 0 ] || exit 1

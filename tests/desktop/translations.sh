@@ -34,5 +34,5 @@ for fresh in "$work"/fresh/velmora_*.ts; do
     fi
 done
 [ "$status" = 0 ] && echo "PASS: $(ls "$work"/fresh/velmora_*.ts | wc -l) catalog(s) up to date and complete"
-[ "$status" = 0 ] || echo "Run scripts/update-translations and translate what it added (linguist translations/*.ts)."
+[ "$status" = 0 ] || echo "Run scripts/update-translations and translate what it added (README: Languages)."
 exit "$status"

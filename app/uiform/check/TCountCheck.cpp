@@ -3,6 +3,8 @@
 #include "TFormReader.h"
 #include "TUiFileCheck.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString ordinal(qsizetype n) {
@@ -38,12 +40,14 @@ QString TCountCheck::start(const QString& name, const QXmlStreamAttributes& /*at
         m_over = TOver{false, m_reader.line()};
     const qsizetype depth = m_reader.depth() + 1;
     if (depth > TUiFileCheck::MaxElementDepth)
-        return QStringLiteral("elements nested %1 deep at line %2; at most %3")
+        return QCoreApplication::translate("TCountCheck",
+                                           "elements nested %1 deep at line %2; at most %3")
             .arg(depth)
             .arg(m_reader.line())
             .arg(TUiFileCheck::MaxElementDepth);
     if (isObject(name) && ++m_objectDepth > TUiFileCheck::MaxObjectDepth)
-        return QStringLiteral("nested %1 deep at line %2; at most %3 widgets or layouts deep")
+        return QCoreApplication::translate(
+                   "TCountCheck", "nested %1 deep at line %2; at most %3 widgets or layouts deep")
             .arg(m_objectDepth)
             .arg(m_reader.line())
             .arg(TUiFileCheck::MaxObjectDepth);
@@ -52,7 +56,8 @@ QString TCountCheck::start(const QString& name, const QXmlStreamAttributes& /*at
     if (name == QLatin1String("customwidget")) {
         const qsizetype customWidgets = m_reader.record().CustomWidgets.size() + 1;
         if (customWidgets > TUiFileCheck::MaxCustomWidgets)
-            return QStringLiteral("%1 custom widgets by line %2; at most %3")
+            return QCoreApplication::translate("TCountCheck",
+                                               "%1 custom widgets by line %2; at most %3")
                 .arg(customWidgets)
                 .arg(m_reader.line())
                 .arg(TUiFileCheck::MaxCustomWidgets);
@@ -67,8 +72,9 @@ QString TCountCheck::end(const QString& name, const QString& text) {
         return {};
     m_textCharacters += text.size();
     if (m_textCharacters > TUiFileCheck::MaxTextCharacters)
-        return QStringLiteral("the form's strings hold %1 characters by line %2; at most %3 in "
-                              "all")
+        return QCoreApplication::translate(
+                   "TCountCheck", "the form's strings hold %1 characters by line %2; at most %3 in "
+                                  "all")
             .arg(m_textCharacters)
             .arg(m_reader.line())
             .arg(TUiFileCheck::MaxTextCharacters);
