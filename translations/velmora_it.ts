@@ -180,6 +180,34 @@ uno spazio o un &apos;=&apos;), e --help-all le elenca.</translation>
         <source>the form&apos;s strings hold %1 characters by line %2; at most %3 in all</source>
         <translation>le stringhe del form contengono %1 caratteri fino alla riga %2; al massimo %3 in tutto</translation>
     </message>
+    <message>
+        <source>%1st</source>
+        <comment>ordinal: 1st, 21st</comment>
+        <translation>%1º</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <comment>ordinal: 2nd, 22nd</comment>
+        <translation>%1º</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <comment>ordinal: 3rd, 23rd</comment>
+        <translation>%1º</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <comment>ordinal: 4th, 11th, 2000th</comment>
+        <translation>%1º</translation>
+    </message>
+    <message>
+        <source>%1 widgets; at most %2 (the %3 at line %4)</source>
+        <translation>%1 widget; al massimo %2 (il %3 alla riga %4)</translation>
+    </message>
+    <message>
+        <source>%1 elements; at most %2 (the %3 at line %4)</source>
+        <translation>%1 elementi; al massimo %2 (il %3 alla riga %4)</translation>
+    </message>
 </context>
 <context>
     <name>TCustomWidgetCheck</name>
@@ -373,6 +401,51 @@ uno spazio o un &apos;=&apos;), e --help-all le elenca.</translation>
     <message>
         <source>form row %1, column %2 at line %3 is taken already (line %4)</source>
         <translation>la cella del form alla riga %1, colonna %2 (riga %3 del file) è già occupata (riga %4)</translation>
+    </message>
+    <message>
+        <source>form row</source>
+        <translation>riga del form</translation>
+    </message>
+    <message>
+        <source>form column</source>
+        <translation>colonna del form</translation>
+    </message>
+    <message>
+        <source>grid row</source>
+        <translation>riga della griglia</translation>
+    </message>
+    <message>
+        <source>grid column</source>
+        <translation>colonna della griglia</translation>
+    </message>
+    <message>
+        <source>layout row</source>
+        <translation>riga del layout</translation>
+    </message>
+    <message>
+        <source>layout column</source>
+        <translation>colonna del layout</translation>
+    </message>
+    <message>
+        <source>%1 %2 at line %3; %4</source>
+        <extracomment>%1 is a place such as &quot;grid row&quot;, %2 its number, %4 the range allowed.</extracomment>
+        <translation>%1 %2 (riga %3 del file); %4</translation>
+    </message>
+    <message>
+        <source>rowspan %1 from row %2 at line %3; spans are at least 1 and end by row %4</source>
+        <translation>rowspan %1 dalla riga %2 (riga %3 del file); le estensioni valgono almeno 1 e finiscono entro la riga %4</translation>
+    </message>
+    <message>
+        <source>colspan %1 from column %2 at line %3; spans are at least 1 and end by column %4</source>
+        <translation>colspan %1 dalla colonna %2 alla riga %3; le estensioni valgono almeno 1 e finiscono entro la colonna %4</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberCheck</name>
+    <message>
+        <source>%1 %2 at line %3; such numbers run from %4 to %5</source>
+        <extracomment>%1 is the property (and the part of its value, &quot;minimumSize width&quot;), %2 its number.</extracomment>
+        <translation>%1 %2 alla riga %3; questi numeri vanno da %4 a %5</translation>
     </message>
 </context>
 <context>

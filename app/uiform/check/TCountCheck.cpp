@@ -9,23 +9,19 @@ namespace {
 
 QString ordinal(qsizetype n) {
     const qsizetype lastTwo = n % 100;
-    const char* suffix = "th";
     if (lastTwo < 11 || lastTwo > 13) {
         switch (n % 10) {
         case 1:
-            suffix = "st";
-            break;
+            return QCoreApplication::translate("TCountCheck", "%1st", "ordinal: 1st, 21st").arg(n);
         case 2:
-            suffix = "nd";
-            break;
+            return QCoreApplication::translate("TCountCheck", "%1nd", "ordinal: 2nd, 22nd").arg(n);
         case 3:
-            suffix = "rd";
-            break;
+            return QCoreApplication::translate("TCountCheck", "%1rd", "ordinal: 3rd, 23rd").arg(n);
         default:
             break;
         }
     }
-    return QString::number(n) + QLatin1String(suffix);
+    return QCoreApplication::translate("TCountCheck", "%1th", "ordinal: 4th, 11th, 2000th").arg(n);
 }
 
 bool isObject(const QString& name) {
@@ -86,10 +82,13 @@ QString TCountCheck::stopped() {
         return {};
     const int total = m_over->Widgets ? m_widgets : m_elements;
     const int limit = m_over->Widgets ? TUiFileCheck::MaxWidgets : TUiFileCheck::MaxElements;
-    return QStringLiteral("%1 %2; at most %3 (the %4 at line %5)")
-        .arg(total)
-        .arg(m_over->Widgets ? QLatin1String("widgets") : QLatin1String("elements"))
-        .arg(limit)
-        .arg(ordinal(limit + 1))
-        .arg(m_over->Line);
+    const QString phrase =
+        m_over->Widgets
+            //: %3 is an ordinal number: "the 2001st", the first widget over the limit.
+            ? QCoreApplication::translate("TCountCheck",
+                                          "%1 widgets; at most %2 (the %3 at line %4)")
+            //: %3 is an ordinal number: "the 100001st", the first element over the limit.
+            : QCoreApplication::translate("TCountCheck",
+                                          "%1 elements; at most %2 (the %3 at line %4)");
+    return phrase.arg(total).arg(limit).arg(ordinal(limit + 1)).arg(m_over->Line);
 }

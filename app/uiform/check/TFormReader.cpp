@@ -16,6 +16,13 @@ bool isObjectElement(const QString& name) {
            name == QLatin1String("spacer") || name == QLatin1String("action");
 }
 
+/// One of QXmlStreamReader's error texts as it gives it: translated by Qt's catalog, when the
+/// program loaded one for the user's language. (Passed as a variable, so that lupdate leaves Qt's
+/// texts to Qt's catalog.)
+QString xmlStreamText(const char* english) {
+    return QCoreApplication::translate("QXmlStream", english);
+}
+
 } // namespace
 
 TFormReader::TFormReader(const QByteArray& bytes, TUiFileCheck::TRecord& record)
@@ -200,7 +207,7 @@ QString TFormReader::xmlError() const {
             .arg(m_open.last().Line)
             .arg(line());
     }
-    if (qtText == QLatin1String("Opening and ending tag mismatch.") && !m_open.isEmpty())
+    if (qtText == xmlStreamText("Opening and ending tag mismatch.") && !m_open.isEmpty())
         return QCoreApplication::translate(
                    "TFormReader",
                    "the element <%1> opened at line %2 is closed by </%3> at line %4")
@@ -208,12 +215,12 @@ QString TFormReader::xmlError() const {
             .arg(m_open.last().Line)
             .arg(closingTagAtError())
             .arg(line());
-    if (qtText == QLatin1String("Encountered incorrectly encoded content."))
+    if (qtText == xmlStreamText("Encountered incorrectly encoded content."))
         return QCoreApplication::translate(
                    "TFormReader", "the file is not text in its encoding (UTF-8 unless it says "
                                   "otherwise): bytes that are no character at %1")
             .arg(where());
-    if (qtText == QLatin1String("Invalid XML character."))
+    if (qtText == xmlStreamText("Invalid XML character."))
         return QCoreApplication::translate("TFormReader",
                                            "the file holds a character XML does not allow at %1")
             .arg(where());
@@ -221,7 +228,7 @@ QString TFormReader::xmlError() const {
         return QCoreApplication::translate("TFormReader",
                                            "not a Qt Designer form: the file is not XML (%1)")
             .arg(where());
-    if (qtText == QLatin1String("Extra content at end of document."))
+    if (qtText == xmlStreamText("Extra content at end of document."))
         return QCoreApplication::translate("TFormReader", "more after the form's end at %1")
             .arg(where());
     return QCoreApplication::translate("TFormReader", "not well-formed XML at %1: %2")

@@ -10,6 +10,23 @@
 #include <string_view>
 #include <tuple>
 
+namespace {
+
+/// "form row", "grid column", "layout row": the place a layout item names, in words.
+QString cellPlace(std::string_view layout, std::string_view what) {
+    const bool row = what == "row";
+    if (layout == "form")
+        return row ? QCoreApplication::translate("TLayoutCheck", "form row")
+                   : QCoreApplication::translate("TLayoutCheck", "form column");
+    if (layout == "grid")
+        return row ? QCoreApplication::translate("TLayoutCheck", "grid row")
+                   : QCoreApplication::translate("TLayoutCheck", "grid column");
+    return row ? QCoreApplication::translate("TLayoutCheck", "layout row")
+               : QCoreApplication::translate("TLayoutCheck", "layout column");
+}
+
+} // namespace
+
 QString TLayoutCheck::start(const QString& name, const QXmlStreamAttributes& attributes) {
     if (name == QLatin1String("widget")) {
         m_widgets.append({m_reader.line(), 0});
@@ -117,11 +134,12 @@ QString TLayoutCheck::layoutItem(const QXmlStreamAttributes& attributes) {
     for (const auto& [what, index, last] : {std::tuple{"row", row, TUiFileCheck::MaxGridIndex},
                                             std::tuple{"column", column, lastColumn}}) {
         if (index < 0 || index > last)
-            return QStringLiteral("%1 %2 %3 at line %4; %5")
-                .arg(form   ? "form"
-                     : grid ? "grid"
-                            : "layout",
-                     what)
+            //: %1 is a place such as "grid row", %2 its number, %4 the range allowed.
+            return QCoreApplication::translate("TLayoutCheck", "%1 %2 at line %3; %4")
+                .arg(cellPlace(form   ? "form"
+                               : grid ? "grid"
+                                      : "layout",
+                               what))
                 .arg(index)
                 .arg(m_reader.line())
                 .arg(form ? QCoreApplication::translate(
@@ -135,11 +153,14 @@ QString TLayoutCheck::layoutItem(const QXmlStreamAttributes& attributes) {
          {std::tuple{"row", row, rowSpan, TUiFileCheck::MaxGridIndex},
           std::tuple{"column", column, columnSpan, lastColumn}}) {
         if (span < 1 || qint64(index) + span > qint64(last) + 1)
-            return QStringLiteral("%1span %2 from %3 %4 at line %5; spans are at least 1 and end "
-                                  "by %3 %6")
-                .arg(QLatin1String(what == std::string_view("row") ? "row" : "col"))
+            return (what == std::string_view("row")
+                        ? QCoreApplication::translate("TLayoutCheck",
+                                                      "rowspan %1 from row %2 at line %3; spans "
+                                                      "are at least 1 and end by row %4")
+                        : QCoreApplication::translate("TLayoutCheck",
+                                                      "colspan %1 from column %2 at line %3; spans "
+                                                      "are at least 1 and end by column %4"))
                 .arg(span)
-                .arg(QLatin1String(what))
                 .arg(index)
                 .arg(m_reader.line())
                 .arg(last);
