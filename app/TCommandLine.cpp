@@ -8,7 +8,7 @@ namespace {
 
 /// One of the options that QGuiApplication, QApplication and the xcb platform plugin take off
 /// the command line themselves: its name, the name of its value (none for a flag) and what it
-/// does, for --help-all.
+/// does, for --help-all; the last two in English, translated where the help is made.
 struct TQtOption {
     const char* Name;
     const char* ValueName;
@@ -16,30 +16,60 @@ struct TQtOption {
 };
 
 const TQtOption kQtOptions[] = {
-    {"platform", "name",
-     "The platform plugin to open the window with (xcb, wayland, offscreen, ...; "
-     "name:arguments), or a list of them separated by ';', tried in order. Overrides "
-     "QT_QPA_PLATFORM."},
-    {"platformpluginpath", "folder", "Another folder to look for platform plugins in."},
-    {"platformtheme", "name", "The platform theme, for dialogs and icons (gtk3, ...)."},
-    {"plugin", "name", "Loads an input plugin (evdevtouch, tuiotouch, ...)."},
-    {"display", "name", "The X display to open (xcb), instead of DISPLAY."},
-    {"qwindowgeometry", "WxH+X+Y", "The window's size and place."},
-    {"geometry", "WxH+X+Y", "As --qwindowgeometry, on X11 only."},
-    {"qwindowtitle", "title", "The window's title."},
-    {"title", "title", "As --qwindowtitle, on X11 only."},
-    {"qwindowicon", "file", "The window's icon."},
-    {"icon", "file", "As --qwindowicon, on X11 only."},
-    {"name", "name", "The program's resource name, as X window managers see it (xcb)."},
-    {"visual", "id", "The X visual to draw with (xcb)."},
-    {"nograb", nullptr, "Never grabs the mouse or the keyboard (xcb)."},
-    {"dograb", nullptr, "Grabs them even under a debugger (xcb, Qt's debug builds)."},
-    {"style", "name", "The widget style (fusion, windows, ...)."},
-    {"stylesheet", "file", "A style sheet for every widget."},
-    {"reverse", nullptr, "Lays the window out right to left."},
-    {"session", "id", "The session to restore, as the session manager gives it."},
-    {"widgetcount", nullptr, "At exit, prints how many widgets were left and the most at once."},
-    {"testability", nullptr, "Loads Qt's testability plugin, for UI-testing tools."},
+    {"platform", QT_TRANSLATE_NOOP("TCommandLine", "name"),
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "The platform plugin to open the window with (xcb, wayland, offscreen, ...; "
+                       "name:arguments), or a list of them separated by ';', tried in order. "
+                       "Overrides QT_QPA_PLATFORM.")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP("TCommandLine", "folder"),
+     QT_TRANSLATE_NOOP("TCommandLine", "Another folder to look for platform plugins in.")},
+    {"platformtheme", QT_TRANSLATE_NOOP("TCommandLine", "name"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The platform theme, for dialogs and icons (gtk3, ...).")},
+    {"plugin", QT_TRANSLATE_NOOP("TCommandLine", "name"),
+     QT_TRANSLATE_NOOP("TCommandLine", "Loads an input plugin (evdevtouch, tuiotouch, ...).")},
+    {"display", QT_TRANSLATE_NOOP("TCommandLine", "name"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The X display to open (xcb), instead of DISPLAY.")},
+    {"qwindowgeometry", QT_TRANSLATE_NOOP("TCommandLine", "WxH+X+Y"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The window's size and place.")},
+    {"geometry", QT_TRANSLATE_NOOP("TCommandLine", "WxH+X+Y"),
+     QT_TRANSLATE_NOOP("TCommandLine", "As --qwindowgeometry, on X11 only.")},
+    {"qwindowtitle", QT_TRANSLATE_NOOP("TCommandLine", "title"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The window's title.")},
+    {"title", QT_TRANSLATE_NOOP("TCommandLine", "title"),
+     QT_TRANSLATE_NOOP("TCommandLine", "As --qwindowtitle, on X11 only.")},
+    {"qwindowicon", QT_TRANSLATE_NOOP("TCommandLine", "file"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The window's icon.")},
+    {"icon", QT_TRANSLATE_NOOP("TCommandLine", "file"),
+     QT_TRANSLATE_NOOP("TCommandLine", "As --qwindowicon, on X11 only.")},
+    {"name", QT_TRANSLATE_NOOP("TCommandLine", "name"),
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "The program's resource name, as X window managers see it (xcb).")},
+    {"visual", QT_TRANSLATE_NOOP("TCommandLine", "id"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The X visual to draw with (xcb).")},
+    {"nograb", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "Never grabs the mouse or the keyboard (xcb).")},
+    {"dograb", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "Grabs them even under a debugger (xcb, Qt's debug builds).")},
+    {"style", QT_TRANSLATE_NOOP("TCommandLine", "name"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The widget style (fusion, windows, ...).")},
+    {"stylesheet", QT_TRANSLATE_NOOP("TCommandLine", "file"),
+     QT_TRANSLATE_NOOP("TCommandLine", "A style sheet for every widget.")},
+    {"reverse", nullptr, QT_TRANSLATE_NOOP("TCommandLine", "Lays the window out right to left.")},
+    {"session", QT_TRANSLATE_NOOP("TCommandLine", "id"),
+     QT_TRANSLATE_NOOP("TCommandLine", "The session to restore, as the session manager gives it.")},
+    {"widgetcount", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine",
+                       "At exit, prints how many widgets were left and the most at once.")},
+    {"testability", nullptr,
+     QT_TRANSLATE_NOOP("TCommandLine", "Loads Qt's testability plugin, for UI-testing tools.")},
+};
+
+/// The help's own lines, which QCommandLineParser translates through Qt's catalog: Qt's Italian
+/// one (Debian 12) lacks them, and the program's supplies them.
+[[maybe_unused]] const char* const kParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
 };
 
 /// The program's options, and Qt's: hidden from the help unless `withQtOptions`.
@@ -74,9 +104,11 @@ void addOptions(QCommandLineParser& parser, bool withQtOptions) {
         QCoreApplication::translate("TCommandLine", "A Qt Designer form to show and drop."),
         QStringLiteral("[FORM.ui]"));
     for (const TQtOption& qtOption : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qtOption.Name),
-                                  QCoreApplication::translate("TCommandLine", qtOption.Description),
-                                  QString::fromLatin1(qtOption.ValueName));
+        QCommandLineOption option(
+            QString::fromLatin1(qtOption.Name),
+            QCoreApplication::translate("TCommandLine", qtOption.Description),
+            qtOption.ValueName ? QCoreApplication::translate("TCommandLine", qtOption.ValueName)
+                               : QString());
         if (!withQtOptions)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -127,10 +159,11 @@ TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments
         m_error = asClause(m_parser.errorText());
     } else if (m_parser.positionalArguments().size() > 1) {
         m_action = TAction::Reject;
-        m_error = QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments()[1]);
+        m_error = QCoreApplication::translate("TCommandLine", "unexpected argument '%1'")
+                      .arg(m_parser.positionalArguments()[1]);
     } else if (m_parser.positionalArguments().value(0, QStringLiteral("-")).isEmpty()) {
         m_action = TAction::Reject;
-        m_error = QStringLiteral("the form's file name is empty");
+        m_error = QCoreApplication::translate("TCommandLine", "the form's file name is empty");
     } else if (m_parser.isSet(QStringLiteral("version"))) {
         m_action = TAction::ShowVersion;
     } else if (m_parser.isSet(QStringLiteral("help")) ||
@@ -140,19 +173,19 @@ TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments
         readRun(run);
     } else if (m_parser.isSet(QStringLiteral("run"))) {
         m_action = TAction::Reject;
-        m_error = QStringLiteral("--run takes PROGRAM as the next argument, not after '='");
+        m_error = QCoreApplication::translate("TCommandLine", "--run takes PROGRAM as the next argument, not after '='");
     }
 }
 
 void TCommandLine::readRun(int run) {
     m_action = TAction::Reject;
     if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = QStringLiteral("--run takes no form ('%1')").arg(formFile());
+        m_error = QCoreApplication::translate("TCommandLine", "--run takes no form ('%1')").arg(formFile());
     } else if (m_parser.optionNames().size() > 1) {
-        m_error = QStringLiteral("--run takes no option before it ('-%1')")
+        m_error = QCoreApplication::translate("TCommandLine", "--run takes no option before it ('-%1')")
                       .arg(m_parser.optionNames().constFirst());
     } else if (m_parser.value(QStringLiteral("run")).isEmpty()) {
-        m_error = QStringLiteral("the program's name is empty");
+        m_error = QCoreApplication::translate("TCommandLine", "the program's name is empty");
     } else {
         m_action = TAction::RunProgram;
         m_programIndex = run + 1;

@@ -2,6 +2,7 @@
 
 #include "TCommandLine.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -53,7 +54,7 @@ QString xProblem(const TCommandLine& commandLine) {
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
-        return QStringLiteral("DISPLAY is not set");
+        return QCoreApplication::translate("TDisplayProbe", "DISPLAY is not set");
 
     xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     const int error = xcb_connection_has_error(connection);
@@ -62,9 +63,12 @@ QString xProblem(const TCommandLine& commandLine) {
     case 0:
         return {};
     case XCB_CONN_CLOSED_PARSE_ERR:
-        return QStringLiteral("'%1' is not an X display name").arg(display);
+        return QCoreApplication::translate("TDisplayProbe", "'%1' is not an X display name")
+            .arg(display);
     default:
-        return QStringLiteral("no X server at %1 accepts a connection").arg(display);
+        return QCoreApplication::translate("TDisplayProbe",
+                                           "no X server at %1 accepts a connection")
+            .arg(display);
     }
 }
 
@@ -95,22 +99,24 @@ QString waylandProblem() {
         struct stat status {};
         if (isNumber && ::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode))
             return {};
-        return QStringLiteral("WAYLAND_SOCKET is not an open socket");
+        return QCoreApplication::translate("TDisplayProbe", "WAYLAND_SOCKET is not an open socket");
     }
     QString path = QStringLiteral("wayland-0");
     if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
         path = qEnvironmentVariable("WAYLAND_DISPLAY");
         if (path.isEmpty())
-            return QStringLiteral("WAYLAND_DISPLAY is empty");
+            return QCoreApplication::translate("TDisplayProbe", "WAYLAND_DISPLAY is empty");
     }
     if (!path.startsWith(QLatin1Char('/'))) {
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            return QStringLiteral("XDG_RUNTIME_DIR is not set");
+            return QCoreApplication::translate("TDisplayProbe", "XDG_RUNTIME_DIR is not set");
         path = qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + path;
     }
     if (acceptsConnection(path))
         return {};
-    return QStringLiteral("no Wayland compositor at %1 accepts a connection").arg(path);
+    return QCoreApplication::translate("TDisplayProbe",
+                                       "no Wayland compositor at %1 accepts a connection")
+        .arg(path);
 }
 
 } // namespace
@@ -132,7 +138,9 @@ QString TDisplayProbe::problem(const TCommandLine& commandLine,
             continue;
         QString reason;
         if (!installedPlatforms.contains(name))
-            reason = QStringLiteral("the platform plugin '%1' is not installed").arg(name);
+            reason = QCoreApplication::translate("TDisplayProbe",
+                                                 "the platform plugin '%1' is not installed")
+                         .arg(name);
         else if (name == QLatin1String("xcb"))
             reason = xProblem(commandLine);
         else if (name.startsWith(QLatin1String("wayland")))
@@ -144,8 +152,10 @@ QString TDisplayProbe::problem(const TCommandLine& commandLine,
             reasons << reason;
     }
     if (reasons.isEmpty())
-        return QStringLiteral("%1 names no platform").arg(source);
-    return reasons.join(QStringLiteral(", and "));
+        return QCoreApplication::translate("TDisplayProbe", "%1 names no platform").arg(source);
+    return reasons.join(
+        //: Joins the reasons why each platform cannot open: "A, and B".
+        QCoreApplication::translate("TDisplayProbe", ", and "));
 }
 
 QStringList TDisplayProbe::pluginFolders(const TCommandLine& commandLine) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TProgramRun.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -47,7 +49,10 @@ int TProgramRun::exec(char* const argv[]) const {
     // As a shell says it: a name looked up on PATH is "not found", a path names the fault.
     const bool lookedUp = std::strchr(argv[0], '/') == nullptr;
     const bool missing = error == ENOENT || error == ENOTDIR;
-    std::fprintf(stderr, "velmora: %s: %s\n", argv[0],
-                 missing && lookedUp ? "command not found" : std::strerror(error));
+    const QByteArray reason =
+        missing && lookedUp
+            ? QCoreApplication::translate("TProgramRun", "command not found").toLocal8Bit()
+            : QByteArray(std::strerror(error));
+    std::fprintf(stderr, "velmora: %s: %s\n", argv[0], reason.constData());
     return missing ? 127 : 126;
 }

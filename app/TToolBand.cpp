@@ -12,18 +12,21 @@ TToolBand::TToolBand(QWidget* window) : m_frame(new QFrame(window)) {
     m_frame->setAutoFillBackground(true);
     m_frame->setObjectName(QStringLiteral("ToolBar1"));
 
-    m_physics = new QPushButton(QStringLiteral("Oops ....."), m_frame);
+    //: The window's design fixes this text: every language keeps it as it is.
+    m_physics = new QPushButton(tr("Oops ....."), m_frame);
     m_physics->setGeometry(16, 7, 97, 26);
     m_physics->setObjectName(QStringLiteral("ButtonPhysics"));
     m_physics->setToolTip(
-        QStringLiteral("Start or freeze the fall; while the widgets fall, drag one with the "
-                       "right button (or Ctrl + left) to pick it up and throw it."));
+        tr("Start or freeze the fall; while the widgets fall, drag one with the right button "
+           "(or Ctrl + left) to pick it up and throw it."));
     connect(m_physics, &QPushButton::clicked, this, [this] {
         if (m_gravity)
             m_gravity->toggle();
     });
 
-    m_reset = new QPushButton(QStringLiteral("Ripristina"), m_frame);
+    //: The window's design fixes this text, Italian for "Reset" (deals the widgets into rows):
+    //: every language keeps it as it is.
+    m_reset = new QPushButton(tr("Ripristina"), m_frame);
     m_reset->setGeometry(144, 7, 97, 26);
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
     // The rows end at the container's right edge, where the right wall stands.
@@ -33,10 +36,11 @@ TToolBand::TToolBand(QWidget* window) : m_frame(new QFrame(window)) {
     });
 
     // After "Ripristina", with the same size and the same gap.
-    m_putBack = new QPushButton(QStringLiteral("Put back"), m_frame);
+    //: Flies every widget back to the place it had before the fall.
+    m_putBack = new QPushButton(tr("Put back"), m_frame);
     m_putBack->setGeometry(272, 7, 97, 26);
     m_putBack->setObjectName(QStringLiteral("PutBackBtn"));
-    m_putBack->setToolTip(QStringLiteral("Fly every widget back to its place (Ctrl+Z)"));
+    m_putBack->setToolTip(tr("Fly every widget back to its place (Ctrl+Z)"));
     connect(m_putBack, &QPushButton::clicked, this, [this] {
         if (m_gravity)
             m_gravity->putBack();

@@ -3,6 +3,7 @@
 #include "TFormOpener.h"
 #include "TFormShell.h"
 #include "TProgramRun.h"
+#include "TTranslations.h"
 #include "uFormFmxPhysics.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <clocale>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -25,9 +27,14 @@ QIcon programIcon() {
     return icon;
 }
 
+/// Says `what` on one line of stderr, after the program's name.
+void tell(const QString& what) {
+    std::fprintf(stderr, "velmora: %s\n", qPrintable(what));
+}
+
 /// Says on one line why the form cannot be shown; the status to exit with.
 int refuseForm(const TFormOpener& opener) {
-    std::fprintf(stderr, "velmora: %s\n", qPrintable(opener.error()));
+    tell(opener.error());
     return 2;
 }
 
@@ -38,9 +45,9 @@ int runProgram(const TCommandLine& commandLine, char* argv[]) {
     const QFileInfo self(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
     const TProgramRun run(self.path());
     if (!run.pluginFound()) {
-        std::fprintf(
-            stderr, "velmora: the plugin is not installed beside velmora (no %s)\n",
-            qPrintable(run.pluginRoot() + QStringLiteral("/generic/" VELMORA_PLUGIN_FILE)));
+        tell(QCoreApplication::translate("main",
+                                         "the plugin is not installed beside velmora (no %1)")
+                 .arg(run.pluginRoot() + QStringLiteral("/generic/" VELMORA_PLUGIN_FILE)));
         return 1;
     }
     // argv as it came, not as read: the program's arguments pass untouched.
@@ -53,22 +60,29 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
-    // Arguments and the display are judged before QApplication, which needs a display to exist.
+    // Arguments, the form and the display are judged before QApplication, which needs a display
+    // to exist: under an application object of their own, so that they speak the user's language.
+    int coreArgc = argc;
+    std::optional<QCoreApplication> core(std::in_place, coreArgc, argv);
+    TTranslations translations(TTranslations::programFolder());
+    translations.install();
+    // The system's reasons (a file not found) in the language the program speaks there: the
+    // user's when it has a catalog for it, else English, as before the program spoke any other.
+    if (!translations.hasProgramCatalog())
+        std::setlocale(LC_MESSAGES, "C");
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const TCommandLine commandLine(arguments);
     switch (commandLine.action()) {
     case TCommandLine::TAction::Reject:
-        std::fprintf(stderr, "velmora: %s; see 'velmora --help'\n",
-                     qPrintable(commandLine.error()));
+        tell(QCoreApplication::translate("main", "%1; see 'velmora --help'")
+                 .arg(commandLine.error()));
         return 2;
     case TCommandLine::TAction::ShowHelp:
-    case TCommandLine::TAction::ShowVersion: {
-        const QCoreApplication core(argc, argv);
+    case TCommandLine::TAction::ShowVersion:
         std::fputs(qPrintable(commandLine.text()), stdout);
         return 0;
-    }
     case TCommandLine::TAction::RunProgram:
         return runProgram(commandLine, argv);
     case TCommandLine::TAction::Run:
@@ -82,12 +96,13 @@ int main(int argc, char* argv[]) {
             return refuseForm(*opener);
     }
     if (const QString problem = TDisplayProbe::problem(commandLine); !problem.isEmpty()) {
-        std::fprintf(stderr,
-                     "velmora: cannot open a display: %s; run it in a desktop session, or under "
-                     "xvfb-run\n",
-                     qPrintable(problem));
+        tell(
+            QCoreApplication::translate(
+                "main", "cannot open a display: %1; run it in a desktop session, or under xvfb-run")
+                .arg(problem));
         return 1;
     }
+    core.reset();
 
     // Qt reads its options only as "-name value"; it gets them so, and keeps a reference to the
     // count and the strings for as long as it lives.
@@ -100,6 +115,7 @@ int main(int argc, char* argv[]) {
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
     QApplication app(qtArgc, qtArgv.data());
+    translations.install();
     // Docks match the window to the installed desktop entry by this name, and show the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     QApplication::setWindowIcon(programIcon());

@@ -91,13 +91,15 @@ void TFormFmxPhysics::CreatePhysicsWidgets() {
 }
 
 void TFormFmxPhysics::CreateCheckBox() {
-    CheckBox1 = new QCheckBox("CheckBox");
+    //: The window's design fixes this text: every language keeps it as it is.
+    CheckBox1 = new QCheckBox(tr("CheckBox"));
     CheckBox1->setChecked(true);
     PlaceComponent(CheckBox1, "CheckBox1", 15, 71, 120, 19);
 }
 
 void TFormFmxPhysics::CreateButton() {
-    Button4 = new QPushButton("Button");
+    //: The window's design fixes this text: every language keeps it as it is.
+    Button4 = new QPushButton(tr("Button"));
     PlaceComponent(Button4, "Button4", 86, 258, 100, 26);
 }
 
@@ -106,14 +108,16 @@ void TFormFmxPhysics::CreatePanel() {
     Panel1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     // Only the panel has a fill of its own; the others show the window through.
     Panel1->setAutoFillBackground(true);
-    Label19 = new QLabel("Panel", Panel1);
+    //: The window's design fixes this text: every language keeps it as it is.
+    Label19 = new QLabel(tr("Panel"), Panel1);
     Label19->setAlignment(Qt::AlignCenter);
     Label19->setGeometry(21, 7, 94, 22);
     NameComponent(Label19, "Label19");
     SpeedButton2 = new QToolButton(Panel1);
     SpeedButton3 = new QToolButton(Panel1);
     for (QToolButton* button : {SpeedButton2, SpeedButton3}) {
-        button->setText("SpeedButton");
+        //: The window's design fixes this text: every language keeps it as it is.
+        button->setText(tr("SpeedButton"));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
     }
@@ -134,7 +138,8 @@ void TFormFmxPhysics::CreateProgressBar() {
 }
 
 void TFormFmxPhysics::CreateRadioButton() {
-    RadioButton1 = new QRadioButton("RadioButton");
+    //: The window's design fixes this text: every language keeps it as it is.
+    RadioButton1 = new QRadioButton(tr("RadioButton"));
     PlaceComponent(RadioButton1, "RadioButton1", 89, 103, 98, 19);
 }
 
@@ -150,7 +155,13 @@ void TFormFmxPhysics::CreateScrollBars() {
 
 void TFormFmxPhysics::CreateComboBox() {
     StringComboBox1 = new QComboBox;
-    StringComboBox1->addItems({"ListBoxItem1", "ListBoxItem2", "ListBoxItem3"});
+    StringComboBox1->addItems(
+        {//: The window's design fixes this text: every language keeps it as it is.
+         tr("ListBoxItem1"),
+         //: The window's design fixes this text: every language keeps it as it is.
+         tr("ListBoxItem2"),
+         //: The window's design fixes this text: every language keeps it as it is.
+         tr("ListBoxItem3")});
     // The menu-like delegate of some styles ignores the rows' size hints; a list's does not.
     StringComboBox1->setItemDelegate(new QStyledItemDelegate(StringComboBox1));
     for (int i = 0; i < StringComboBox1->count(); ++i)
@@ -160,7 +171,8 @@ void TFormFmxPhysics::CreateComboBox() {
 }
 
 void TFormFmxPhysics::CreateLabel() {
-    Text2 = new QLabel("I'm a label");
+    //: The window's design fixes this text: every language keeps it as it is.
+    Text2 = new QLabel(tr("I'm a label"));
     Text2->setAlignment(Qt::AlignCenter);
     PlaceComponent(Text2, "Text2", 296, 146, 104, 17);
 }
@@ -168,7 +180,8 @@ void TFormFmxPhysics::CreateLabel() {
 void TFormFmxPhysics::CreateEdit() {
     // The edit keeps QLineEdit's own mouse handling: a double-click selects the word under the
     // pointer, a right-click opens the edit menu. A desktop window needs no gestures set up.
-    TextBox1 = new QLineEdit("some text");
+    //: The window's design fixes this text: every language keeps it as it is.
+    TextBox1 = new QLineEdit(tr("some text"));
     PlaceComponent(TextBox1, "TextBox1", 240, 40, 137, 25);
 }
 

@@ -10,18 +10,20 @@
 #include "check/TQualifiedValues.h"
 #include "check/TTableCheck.h"
 
+#include <QCoreApplication>
+
 QString TUiFileCheck::TFileReference::what() const {
     switch (Kind) {
     case TKind::Picture:
-        return QStringLiteral("picture");
+        return QCoreApplication::translate("TUiFileCheck", "picture");
     case TKind::ResourceFile:
-        return QStringLiteral("resource file");
+        return QCoreApplication::translate("TUiFileCheck", "resource file");
     case TKind::StyleSheetImage:
-        return QStringLiteral("style sheet image");
+        return QCoreApplication::translate("TUiFileCheck", "style sheet image");
     case TKind::RichTextImage:
-        return QStringLiteral("rich text image");
+        return QCoreApplication::translate("TUiFileCheck", "rich text image");
     case TKind::RichTextFile:
-        return QStringLiteral("rich text file");
+        return QCoreApplication::translate("TUiFileCheck", "rich text file");
     case TKind::Url:
         return QStringLiteral("URL");
     }
@@ -30,14 +32,16 @@ QString TUiFileCheck::TFileReference::what() const {
 
 TUiFileCheck::TUiFileCheck(const QByteArray& bytes) {
     if (bytes.isEmpty()) {
-        m_error = QStringLiteral("the file is empty");
+        m_error = QCoreApplication::translate("TUiFileCheck", "the file is empty");
         return;
     }
     if (bytes.size() > MaxFileBytes) {
-        m_error = QStringLiteral("the file is %1 bytes long; forms are at most %2 bytes (%3 KiB)")
-                      .arg(bytes.size())
-                      .arg(MaxFileBytes)
-                      .arg(MaxFileBytes / 1024);
+        m_error =
+            QCoreApplication::translate(
+                "TUiFileCheck", "the file is %1 bytes long; forms are at most %2 bytes (%3 KiB)")
+                .arg(bytes.size())
+                .arg(MaxFileBytes)
+                .arg(MaxFileBytes / 1024);
         return;
     }
     TFormReader reader(bytes, m_record);

@@ -2,6 +2,7 @@
 
 #include "TUiFileCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -33,7 +34,7 @@ TUiFormFile::TUiFormFile(const QString& path) {
     } else if (S_ISDIR(status.st_mode)) {
         m_error = SystemReason(EISDIR);
     } else if (!S_ISREG(status.st_mode)) {
-        m_error = QStringLiteral("not a regular file");
+        m_error = QCoreApplication::translate("TUiFormFile", "not a regular file");
     } else {
         const qint64 most = TUiFileCheck::MaxFileBytes + 1;
         m_bytes.resize(most);

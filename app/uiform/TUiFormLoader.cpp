@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -110,7 +111,7 @@ QString Misfit(const QMetaProperty& property, const QString& kind, const QString
             bool ok = false;
             meta.keyToValue(read.toLatin1().constData(), &ok);
             if (!ok)
-                return QStringLiteral("'%1' is no value of %2::%3")
+                return QCoreApplication::translate("TUiFormLoader", "'%1' is no value of %2::%3")
                     .arg(key.trimmed(), QLatin1String(meta.scope()), QLatin1String(meta.name()));
         }
         return {};
@@ -119,7 +120,8 @@ QString Misfit(const QMetaProperty& property, const QString& kind, const QString
     const QMetaType to = property.metaType();
     if (!from.isValid() || !to.isValid() || from == to || QMetaType::canConvert(from, to))
         return {};
-    return QStringLiteral("a %1 where %2 is wanted").arg(kind, QLatin1String(to.name()));
+    return QCoreApplication::translate("TUiFormLoader", "a %1 where %2 is wanted")
+        .arg(kind, QLatin1String(to.name()));
 }
 
 /// Gives `owner`'s property `index` the value a new object of its class has: QUiLoader sets an
@@ -153,9 +155,10 @@ QString LoaderError(QString text) {
     static const QRegularExpression at(QStringLiteral(R"(^.*at line (\d+), column (\d+): (.*)$)"));
     const QRegularExpressionMatch match = at.match(text);
     if (match.hasMatch())
-        text = QStringLiteral("%1 at line %2, column %3")
+        text = QCoreApplication::translate("TUiFormLoader", "%1 at line %2, column %3")
                    .arg(match.captured(3), match.captured(1), match.captured(2));
-    return QStringLiteral("QUiLoader cannot read it: %1").arg(asClause(text));
+    return QCoreApplication::translate("TUiFormLoader", "QUiLoader cannot read it: %1")
+        .arg(asClause(text));
 }
 
 /// QUiLoader's warning that it cannot create a class; the class is the first capture.
@@ -202,19 +205,21 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const TUiFileCheck& check) {
     if (!form) {
         const QRegularExpressionMatch match =
             UnknownClassWarning().match(messages.value(messages.size() - 1));
-        m_error = match.hasMatch()
-                      ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
-                                       "class '%1' (line %2)")
-                            .arg(match.captured(1))
-                            .arg(check.rootLine())
-                      : LoaderError(loader.errorString());
+        m_error = match.hasMatch() ? QCoreApplication::translate(
+                                         "TUiFormLoader",
+                                         "QUiLoader cannot create the form's top-level widget, of "
+                                         "class '%1' (line %2)")
+                                         .arg(match.captured(1))
+                                         .arg(check.rootLine())
+                                   : LoaderError(loader.errorString());
         return nullptr;
     }
     const QSize shown = form->size()
                             .expandedTo(form->minimumSize())
                             .expandedTo(form->layout() ? form->minimumSizeHint() : QSize());
     if (shown.width() > MaxFormWidth || shown.height() > MaxFormHeight) {
-        m_error = QStringLiteral("the form needs %1 × %2 pixels; at most %3 × %4")
+        m_error = QCoreApplication::translate("TUiFormLoader",
+                                              "the form needs %1 × %2 pixels; at most %3 × %4")
                       .arg(shown.width())
                       .arg(shown.height())
                       .arg(MaxFormWidth)
@@ -229,12 +234,16 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const TUiFileCheck& check) {
         for (const QString& end : {connection.Sender, connection.Receiver})
             if (!objects.value(end))
                 add(connection.Line,
-                    QStringLiteral("connection %1 → %2 left out: the form has no object '%3'")
+                    QCoreApplication::translate(
+                        "TUiFormLoader", "connection %1 → %2 left out: the form has no object '%3'")
                         .arg(connection.Signal, connection.Slot, end));
     std::stable_sort(m_lines.begin(), m_lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [line, what] : m_lines)
-        m_leftOut.append(QStringLiteral("%1: line %2: %3").arg(m_fileName).arg(line).arg(what));
+        m_leftOut.append(QCoreApplication::translate("TUiFormLoader", "%1: line %2: %3")
+                             .arg(m_fileName)
+                             .arg(line)
+                             .arg(what));
     return form;
 }
 
@@ -255,13 +264,16 @@ QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
         if (S_ISDIR(status.st_mode))
             continue;
         if (!S_ISREG(status.st_mode))
-            return QStringLiteral("the %1 '%2' at line %3 is not a regular file; a form may "
-                                  "name only files")
+            return QCoreApplication::translate(
+                       "TUiFormLoader", "the %1 '%2' at line %3 is not a regular file; a form may "
+                                        "name only files")
                 .arg(reference.what(), reference.Path)
                 .arg(reference.Line);
         if (status.st_size > MaxNamedFileBytes)
-            return QStringLiteral("the %1 '%2' at line %3 is %4 bytes long; files a form names "
-                                  "are at most %5 bytes (%6 MiB)")
+            return QCoreApplication::translate(
+                       "TUiFormLoader",
+                       "the %1 '%2' at line %3 is %4 bytes long; files a form names "
+                       "are at most %5 bytes (%6 MiB)")
                 .arg(reference.what(), reference.Path)
                 .arg(reference.Line)
                 .arg(status.st_size)
@@ -322,13 +334,13 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             if (chain.Told >= 0 && cls == chain.Next) {
                 chain.Through += (chain.Through.isEmpty() ? QString() : QStringLiteral(", ")) + cls;
                 m_lines[chain.Told].second =
-                    QStringLiteral("%1 '%2' shown as the class it extends through %3, %4")
+                    QCoreApplication::translate("TUiFormLoader", "%1 '%2' shown as the class it extends through %3, %4")
                         .arg(chain.Class, chain.Name, chain.Through, base);
             } else {
                 const int line =
                     nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
                 chain = {m_lines.size(), cls, objectName("widget", cls, line), {}, {}};
-                add(line, QStringLiteral("%1 '%2' shown as the class it extends, %3")
+                add(line, QCoreApplication::translate("TUiFormLoader", "%1 '%2' shown as the class it extends, %3")
                               .arg(cls, chain.Name, base));
             }
             chain.Next = base;
@@ -337,25 +349,28 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             if (chain.Told >= 0 && cls == chain.Next) {
                 const QString through = chain.Through.isEmpty()
                                             ? QString()
-                                            : QStringLiteral(" through ") + chain.Through;
+                                            : QCoreApplication::translate("TUiFormLoader", " through %1")
+                                                  .arg(chain.Through);
                 m_lines[chain.Told].second =
-                    QStringLiteral("%1 '%2' left out, with all it holds: the class it extends%3, "
+                    QCoreApplication::translate("TUiFormLoader", "%1 '%2' left out, with all it holds: the class it extends%3, "
                                    "%4, is unknown")
                         .arg(chain.Class, chain.Name, through, cls);
             } else {
                 const int line =
                     nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
                 add(line,
-                    QStringLiteral("unknown class %1: widget '%2' left out, with all it holds")
+                    QCoreApplication::translate("TUiFormLoader", "unknown class %1: widget '%2' left out, with all it holds")
                         .arg(cls, objectName("widget", cls, line)));
             }
             chain = {};
         } else if ((m = unknownLayout.match(message)).hasMatch()) {
             const QString cls = m.captured(1);
             const int line = nthLine(QStringLiteral("layout:") + cls, objectLines("layout", cls));
-            add(line, QStringLiteral("unknown layout class %1: layout '%2' left out, with all "
+            add(line,
+                QCoreApplication::translate(
+                    "TUiFormLoader", "unknown layout class %1: layout '%2' left out, with all "
                                      "it holds")
-                          .arg(cls, objectName("layout", cls, line)));
+                    .arg(cls, objectName("layout", cls, line)));
         } else if ((m = noSuch.match(message)).hasMatch()) {
             const bool signal = m.captured(1) == QLatin1String("signal");
             const QString name = m.captured(2);
@@ -364,14 +379,16 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
                 if ((signal ? c.Signal : c.Slot) == name)
                     lines.append(c.Line);
             add(nthLine(m.captured(1) + name, lines),
-                QStringLiteral("connection left out: no %1 %2").arg(m.captured(1), name));
+                QCoreApplication::translate("TUiFormLoader", "connection left out: no %1 %2")
+                    .arg(m.captured(1), name));
         } else if ((m = incompatible.match(message)).hasMatch()) {
             QList<int> lines;
             for (const TUiFileCheck::TConnection& c : check.connections())
                 if (c.Signal == m.captured(1) && c.Slot == m.captured(2))
                     lines.append(c.Line);
             add(nthLine(m.captured(1) + m.captured(2), lines),
-                QStringLiteral("connection %1 → %2 left out: their arguments do not match")
+                QCoreApplication::translate(
+                    "TUiFormLoader", "connection %1 → %2 left out: their arguments do not match")
                     .arg(m.captured(1), m.captured(2)));
         } else if ((m = tabStop.match(message)).hasMatch()) {
             const QString name = m.captured(1);
@@ -380,7 +397,7 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
                 if (stop.Name == name)
                     lines.append(stop.Line);
             add(nthLine(QStringLiteral("tabstop:") + name, lines),
-                QStringLiteral("tab stop '%1' left out: the form has no widget of that name")
+                QCoreApplication::translate("TUiFormLoader", "tab stop '%1' left out: the form has no widget of that name")
                     .arg(name));
         } else if ((m = fileUnread.match(message)).hasMatch()) {
             // An SVG icon's engine says so each time it is asked; a missing picture is told
@@ -389,9 +406,9 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             const TUiFileCheck::TFileReference* picture = pictureAt(check, path);
             if (!picture)
                 add(check.rootLine(),
-                    QStringLiteral("file '%1' left out: %2").arg(path, asClause(m.captured(2))));
+                    QCoreApplication::translate("TUiFormLoader", "file '%1' left out: %2").arg(path, asClause(m.captured(2))));
             else if (QFileInfo::exists(path) && !filesTold.contains(path))
-                add(picture->Line, QStringLiteral("picture '%1' left out: %2")
+                add(picture->Line, QCoreApplication::translate("TUiFormLoader", "picture '%1' left out: %2")
                                        .arg(picture->Path, asClause(m.captured(2))));
             filesTold.insert(path);
         } else if (message.contains(QLatin1String("(sender name:")) ||
@@ -430,15 +447,16 @@ void TUiFormLoader::reportProperties(const TUiFileCheck& check,
         const int index = meta->indexOfProperty(property.Name.toLatin1().constData());
         if (index < 0) {
             add(property.Line,
-                QStringLiteral("property %1 of '%2' left out: %3 has no such "
-                               "property")
+                QCoreApplication::translate("TUiFormLoader",
+                                            "property %1 of '%2' left out: %3 has no such "
+                                            "property")
                     .arg(property.Name, property.Owner, QLatin1String(meta->className())));
             continue;
         }
         const QString misfit = Misfit(meta->property(index), property.Kind, property.Text);
         if (misfit.isEmpty())
             continue;
-        add(property.Line, QStringLiteral("property %1 of '%2' left out: %3")
+        add(property.Line, QCoreApplication::translate("TUiFormLoader", "property %1 of '%2' left out: %3")
                                .arg(property.Name, property.Owner, misfit));
         if (meta->property(index).isEnumType())
             RestoreDefault(loader, *owner, index);
@@ -449,13 +467,15 @@ void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
     const QDir formFolder = QFileInfo(m_fileName).absoluteDir();
     for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
         if (reference.Kind == TUiFileCheck::TFileReference::TKind::ResourceFile)
-            add(reference.Line, QStringLiteral("resource file '%1' not read (QUiLoader reads "
-                                               "none): its pictures are left out")
+            add(reference.Line, QCoreApplication::translate(
+                                    "TUiFormLoader", "resource file '%1' not read (QUiLoader reads "
+                                                     "none): its pictures are left out")
                                     .arg(reference.Path));
         else if (reference.Kind == TUiFileCheck::TFileReference::TKind::Picture &&
                  !QFileInfo::exists(formFolder.filePath(reference.Path)))
             add(reference.Line,
-                QStringLiteral("picture '%1' left out: no such file in %2")
+                QCoreApplication::translate("TUiFormLoader",
+                                            "picture '%1' left out: no such file in %2")
                     .arg(reference.Path, QDir::toNativeSeparators(formFolder.path())));
     }
 }

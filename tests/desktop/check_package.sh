@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian packages made by scripts/package: lists their contents, and checks that
-#   velmora         holds the program, its desktop entry, metadata, icons, manual page and README,
-#                   and depends on the Qt libraries and, through its shlibs file, on its library;
+#   velmora         holds the program, its desktop entry, metadata, icons, manual page, README
+#                   and translations (which it finds beside it), depends on the Qt libraries and,
+#                   through its shlibs file, on its library, and suggests Qt's translations;
 #   libvelmoraX.Y   holds the shared library under its soname and the Qt plugin in Qt's folder of
 #                   generic plugins, names the library in its shlibs file, has
 #                   ldconfig run by a trigger, and depends on Qt and Box2D (found by
@@ -84,8 +85,11 @@ done
 has "$program" ./usr/bin/velmora './usr/share/applications/.*\.desktop' \
     './usr/share/metainfo/.*\.metainfo\.xml' './usr/share/icons/hicolor/scalable/apps/.*\.svg' \
     './usr/share/icons/hicolor/48x48/apps/.*\.png' ./usr/share/man/man1/velmora.1.gz \
-    ./usr/share/doc/velmora/README.md.gz
+    ./usr/share/doc/velmora/README.md.gz './usr/share/velmora/translations/velmora_it\.qm'
 depends_on "$program" libqt6core6 libqt6gui6 libqt6widgets6
+# Qt's own catalogs make its standard texts speak the user's language too; the program does
+# without them.
+field "$program" Suggests qt6-translations-l10n
 grep -q "\\b$runtime_name (>= $version)" <<<"$(dpkg-deb -f "$program" Depends)" ||
     fail "velmora does not depend on $runtime_name (>= $version)"
 field "$program" Section x11
@@ -145,5 +149,11 @@ reported=$(env -u DISPLAY -u WAYLAND_DISPLAY \
     "$tmp/velmora/usr/bin/velmora" --version)
 [ "$reported" = "velmora $version" ] ||
     fail "the program reports '$reported', the packages are version $version"
+# It finds its catalogs beside it, wherever it lies: Italian under an Italian locale.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=it_IT.UTF-8 \
+    LD_LIBRARY_PATH="$(dirname "$tmp/$runtime_name"/usr/lib/*/"$soname")" \
+    "$tmp/velmora/usr/bin/velmora" a.ui b.ui 2>&1) || true
+[ "$said" = "velmora: argomento inatteso 'b.ui'; vedere 'velmora --help'" ] ||
+    fail "the packaged program, under LANG=it_IT.UTF-8, says '$said'"
 echo "check_package: $(basename -a "$@" | paste -sd, - | sed 's/,/, /g'):" \
     "contents, documents, dependencies, shlibs, trigger and version as expected"

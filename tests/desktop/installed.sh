@@ -26,7 +26,8 @@ lib=lib/$(gcc -print-multiarch)
 expected=$(
     printf '%s\n' bin/velmora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
         "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1.gz \
-        share/doc/velmora/README.md "$lib/libvelmora.so.$version" \
+        share/doc/velmora/README.md share/velmora/translations/velmora_it.qm \
+        "$lib/libvelmora.so.$version" \
         include/velmora/Gravity.h include/velmora/velmora_global.h include/velmora/version.h \
         "$lib/cmake/Velmora/VelmoraConfig.cmake" "$lib/cmake/Velmora/VelmoraConfigVersion.cmake" \
         "$lib/cmake/Velmora/VelmoraTargets.cmake" \
@@ -136,6 +137,9 @@ expect "bad option" 2 '' "velmora: unknown option 'frobnicate'; see 'velmora --h
     "$velmora" --frobnicate
 expect "two forms" 2 '' "velmora: unexpected argument 'b.ui'; see 'velmora --help'" -- \
     "$velmora" a.ui b.ui
+# In the user's language, from the catalog installed beside it.
+expect "two forms, in Italian" 2 '' "velmora: argomento inatteso 'b.ui'; vedere 'velmora --help'" -- \
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=it_IT.UTF-8 "$velmora" a.ui b.ui
 # A form is read before the display is looked for: a missing one is told as such.
 expect "missing form" 2 '' "velmora: $tmp/none.ui: No such file or directory" -- \
     "$velmora" "$tmp/none.ui"

@@ -3,6 +3,7 @@
 #include "TFormReader.h"
 #include "TNameGraph.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -19,8 +20,10 @@ QString TConnectionCheck::finish() {
     QList<const TUiFileCheck::TConnection*> edges;
     for (const TUiFileCheck::TConnection& connection : m_reader.record().Connections) {
         if (connection.Slot == QLatin1String("deleteLater()"))
-            return QStringLiteral("the connection at line %1 calls deleteLater() of '%2'; a "
-                                  "form may not delete its own widgets")
+            return QCoreApplication::translate(
+                       "TConnectionCheck",
+                       "the connection at line %1 calls deleteLater() of '%2'; a "
+                       "form may not delete its own widgets")
                 .arg(connection.Line)
                 .arg(connection.Receiver);
         calls.addNode(connection.Sender);
@@ -37,7 +40,8 @@ QString TConnectionCheck::finish() {
         const TUiFileCheck::TConnection& c = *edges[edge];
         steps.append(QStringLiteral("%1 %2 → %3 %4").arg(c.Sender, c.Signal, c.Receiver, c.Slot));
     }
-    return QStringLiteral("connections call one another without end: %1 (line %2)")
+    return QCoreApplication::translate("TConnectionCheck",
+                                       "connections call one another without end: %1 (line %2)")
         .arg(steps.join(QLatin1String(", ")))
         .arg(edges[circle.first()]->Line);
 }

@@ -3,27 +3,25 @@
 #include "TFormReader.h"
 #include "TUiFileCheck.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString ordinal(qsizetype n) {
     const qsizetype lastTwo = n % 100;
-    const char* suffix = "th";
     if (lastTwo < 11 || lastTwo > 13) {
         switch (n % 10) {
         case 1:
-            suffix = "st";
-            break;
+            return QCoreApplication::translate("TCountCheck", "%1st", "ordinal: 1st, 21st").arg(n);
         case 2:
-            suffix = "nd";
-            break;
+            return QCoreApplication::translate("TCountCheck", "%1nd", "ordinal: 2nd, 22nd").arg(n);
         case 3:
-            suffix = "rd";
-            break;
+            return QCoreApplication::translate("TCountCheck", "%1rd", "ordinal: 3rd, 23rd").arg(n);
         default:
             break;
         }
     }
-    return QString::number(n) + QLatin1String(suffix);
+    return QCoreApplication::translate("TCountCheck", "%1th", "ordinal: 4th, 11th, 2000th").arg(n);
 }
 
 /// Whether a property of this name is a text editor's or browser's document.
@@ -44,12 +42,14 @@ QString TCountCheck::start(const QString& name, const QXmlStreamAttributes& /*at
         m_over = TOver{false, m_reader.line()};
     const qsizetype depth = m_reader.depth() + 1;
     if (depth > TUiFileCheck::MaxElementDepth)
-        return QStringLiteral("elements nested %1 deep at line %2; at most %3")
+        return QCoreApplication::translate("TCountCheck",
+                                           "elements nested %1 deep at line %2; at most %3")
             .arg(depth)
             .arg(m_reader.line())
             .arg(TUiFileCheck::MaxElementDepth);
     if (isObject(name) && ++m_objectDepth > TUiFileCheck::MaxObjectDepth)
-        return QStringLiteral("nested %1 deep at line %2; at most %3 widgets or layouts deep")
+        return QCoreApplication::translate(
+                   "TCountCheck", "nested %1 deep at line %2; at most %3 widgets or layouts deep")
             .arg(m_objectDepth)
             .arg(m_reader.line())
             .arg(TUiFileCheck::MaxObjectDepth);
@@ -58,7 +58,8 @@ QString TCountCheck::start(const QString& name, const QXmlStreamAttributes& /*at
     if (name == QLatin1String("customwidget")) {
         const qsizetype customWidgets = m_reader.record().CustomWidgets.size() + 1;
         if (customWidgets > TUiFileCheck::MaxCustomWidgets)
-            return QStringLiteral("%1 custom widgets by line %2; at most %3")
+            return QCoreApplication::translate("TCountCheck",
+                                               "%1 custom widgets by line %2; at most %3")
                 .arg(customWidgets)
                 .arg(m_reader.line())
                 .arg(TUiFileCheck::MaxCustomWidgets);
@@ -75,8 +76,10 @@ QString TCountCheck::end(const QString& name, const QString& text) {
     if (property && m_reader.parent() == QLatin1String("property") && isDocument(property->Name)) {
         m_documentCharacters += text.size();
         if (m_documentCharacters > TUiFileCheck::MaxDocumentCharacters)
-            return QStringLiteral("the documents of the form's text editors and browsers hold %1 "
-                                  "characters by line %2; at most %3 in all")
+            return QCoreApplication::translate("TCountCheck",
+                                               "the documents of the form's text editors and "
+                                               "browsers hold %1 characters by line %2; at most "
+                                               "%3 in all")
                 .arg(m_documentCharacters)
                 .arg(m_reader.line())
                 .arg(TUiFileCheck::MaxDocumentCharacters);
@@ -84,8 +87,9 @@ QString TCountCheck::end(const QString& name, const QString& text) {
     }
     m_textCharacters += text.size();
     if (m_textCharacters > TUiFileCheck::MaxTextCharacters)
-        return QStringLiteral("the form's strings hold %1 characters by line %2; at most %3 in "
-                              "all")
+        return QCoreApplication::translate(
+                   "TCountCheck", "the form's strings hold %1 characters by line %2; at most %3 in "
+                                  "all")
             .arg(m_textCharacters)
             .arg(m_reader.line())
             .arg(TUiFileCheck::MaxTextCharacters);
@@ -97,10 +101,13 @@ QString TCountCheck::stopped() {
         return {};
     const int total = m_over->Widgets ? m_widgets : m_elements;
     const int limit = m_over->Widgets ? TUiFileCheck::MaxWidgets : TUiFileCheck::MaxElements;
-    return QStringLiteral("%1 %2; at most %3 (the %4 at line %5)")
-        .arg(total)
-        .arg(m_over->Widgets ? QLatin1String("widgets") : QLatin1String("elements"))
-        .arg(limit)
-        .arg(ordinal(limit + 1))
-        .arg(m_over->Line);
+    const QString phrase =
+        m_over->Widgets
+            //: %3 is an ordinal number: "the 2001st", the first widget over the limit.
+            ? QCoreApplication::translate("TCountCheck",
+                                          "%1 widgets; at most %2 (the %3 at line %4)")
+            //: %3 is an ordinal number: "the 100001st", the first element over the limit.
+            : QCoreApplication::translate("TCountCheck",
+                                          "%1 elements; at most %2 (the %3 at line %4)");
+    return phrase.arg(total).arg(limit).arg(ordinal(limit + 1)).arg(m_over->Line);
 }

@@ -2,6 +2,7 @@
 
 #include "TFormReader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 TNameGraph
@@ -16,7 +17,8 @@ QString TCustomWidgetCheck::finish() {
     const QList<TUiFileCheck::TCustomWidget>& customWidgets = m_reader.record().CustomWidgets;
     for (const TUiFileCheck::TCustomWidget& custom : customWidgets)
         if (custom.Class == custom.Extends)
-            return QStringLiteral("custom widget '%1' extends itself (line %2)")
+            return QCoreApplication::translate("TCustomWidgetCheck",
+                                               "custom widget '%1' extends itself (line %2)")
                 .arg(custom.Class)
                 .arg(custom.Line);
     const QList<int> circle = extendsGraph(customWidgets).findCycle();
@@ -25,7 +27,8 @@ QString TCustomWidgetCheck::finish() {
     QStringList classes;
     for (const int edge : circle)
         classes.append(customWidgets[edge].Class);
-    return QStringLiteral("custom widgets extend in a circle: %1 (line %2)")
+    return QCoreApplication::translate("TCustomWidgetCheck",
+                                       "custom widgets extend in a circle: %1 (line %2)")
         .arg(classes.join(QLatin1String(", ")))
         .arg(customWidgets[circle.first()].Line);
 }

@@ -3,6 +3,7 @@
 #include "Clause.h"
 #include "TFormChecker.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <utility>
@@ -15,6 +16,13 @@ bool isObjectElement(const QString& name) {
            name == QLatin1String("spacer") || name == QLatin1String("action");
 }
 
+/// One of QXmlStreamReader's error texts as it gives it: translated by Qt's catalog, when the
+/// program loaded one for the user's language. (Passed as a variable, so that lupdate leaves Qt's
+/// texts to Qt's catalog.)
+QString xmlStreamText(const char* english) {
+    return QCoreApplication::translate("QXmlStream", english);
+}
+
 } // namespace
 
 TFormReader::TFormReader(const QByteArray& bytes, TUiFileCheck::TRecord& record)
@@ -25,14 +33,17 @@ QString TFormReader::read(std::initializer_list<TFormChecker*> checkers) {
     while (!m_xml.atEnd() && refusal.isEmpty()) {
         switch (m_xml.readNext()) {
         case QXmlStreamReader::DTD:
-            refusal = QStringLiteral("the file holds a document type declaration (line %1); "
-                                     "forms have none")
+            refusal = QCoreApplication::translate(
+                          "TFormReader", "the file holds a document type declaration (line %1); "
+                                         "forms have none")
                           .arg(line());
             break;
         case QXmlStreamReader::EntityReference:
-            refusal = QStringLiteral("the file refers to the entity &%1; (line %2); forms use none")
-                          .arg(m_xml.name())
-                          .arg(line());
+            refusal =
+                QCoreApplication::translate(
+                    "TFormReader", "the file refers to the entity &%1; (line %2); forms use none")
+                    .arg(m_xml.name())
+                    .arg(line());
             break;
         case QXmlStreamReader::StartElement:
             refusal = startElement(checkers);
@@ -56,8 +67,9 @@ QString TFormReader::read(std::initializer_list<TFormChecker*> checkers) {
     if (m_xml.hasError())
         return xmlError();
     if (m_record.RootLine == 0)
-        return QStringLiteral("the form holds no widget: its <ui> element has no <widget> "
-                              "(line %1)")
+        return QCoreApplication::translate(
+                   "TFormReader", "the form holds no widget: its <ui> element has no <widget> "
+                                  "(line %1)")
             .arg(line());
     for (TFormChecker* checker : checkers)
         if (QString last = checker->finish(); !last.isEmpty())
@@ -79,8 +91,9 @@ QString TFormReader::startElement(std::initializer_list<TFormChecker*> checkers)
     if (!m_seenRoot) {
         m_seenRoot = true;
         if (name != QLatin1String("ui"))
-            return QStringLiteral("not a Qt Designer form: the root element is <%1>, not <ui> "
-                                  "(line %2)")
+            return QCoreApplication::translate(
+                       "TFormReader", "not a Qt Designer form: the root element is <%1>, not <ui> "
+                                      "(line %2)")
                 .arg(name)
                 .arg(line());
     }
@@ -177,38 +190,51 @@ void TFormReader::recordEnd(const QString& name, const QString& text) {
 }
 
 QString TFormReader::where() const {
-    return QStringLiteral("line %1, column %2").arg(m_xml.lineNumber()).arg(m_xml.columnNumber());
+    return QCoreApplication::translate("TFormReader", "line %1, column %2")
+        .arg(m_xml.lineNumber())
+        .arg(m_xml.columnNumber());
 }
 
 QString TFormReader::xmlError() const {
     const QString qtText = m_xml.errorString();
     if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
         if (m_open.isEmpty())
-            return QStringLiteral("not a Qt Designer form: the file holds no element (line %1)")
+            return QCoreApplication::translate(
+                       "TFormReader", "not a Qt Designer form: the file holds no element (line %1)")
                 .arg(line());
-        return QStringLiteral("the file ends before its element <%1> at line %2 is closed "
-                              "(line %3)")
+        return QCoreApplication::translate(
+                   "TFormReader", "the file ends before its element <%1> at line %2 is closed "
+                                  "(line %3)")
             .arg(m_open.last().Name)
             .arg(m_open.last().Line)
             .arg(line());
     }
-    if (qtText == QLatin1String("Opening and ending tag mismatch.") && !m_open.isEmpty())
-        return QStringLiteral("the element <%1> opened at line %2 is closed by </%3> at line %4")
+    if (qtText == xmlStreamText("Opening and ending tag mismatch.") && !m_open.isEmpty())
+        return QCoreApplication::translate(
+                   "TFormReader",
+                   "the element <%1> opened at line %2 is closed by </%3> at line %4")
             .arg(m_open.last().Name)
             .arg(m_open.last().Line)
             .arg(closingTagAtError())
             .arg(line());
-    if (qtText == QLatin1String("Encountered incorrectly encoded content."))
-        return QStringLiteral("the file is not text in its encoding (UTF-8 unless it says "
-                              "otherwise): bytes that are no character at %1")
+    if (qtText == xmlStreamText("Encountered incorrectly encoded content."))
+        return QCoreApplication::translate(
+                   "TFormReader", "the file is not text in its encoding (UTF-8 unless it says "
+                                  "otherwise): bytes that are no character at %1")
             .arg(where());
-    if (qtText == QLatin1String("Invalid XML character."))
-        return QStringLiteral("the file holds a character XML does not allow at %1").arg(where());
+    if (qtText == xmlStreamText("Invalid XML character."))
+        return QCoreApplication::translate("TFormReader",
+                                           "the file holds a character XML does not allow at %1")
+            .arg(where());
     if (!m_seenRoot)
-        return QStringLiteral("not a Qt Designer form: the file is not XML (%1)").arg(where());
-    if (qtText == QLatin1String("Extra content at end of document."))
-        return QStringLiteral("more after the form's end at %1").arg(where());
-    return QStringLiteral("not well-formed XML at %1: %2").arg(where(), asClause(qtText));
+        return QCoreApplication::translate("TFormReader",
+                                           "not a Qt Designer form: the file is not XML (%1)")
+            .arg(where());
+    if (qtText == xmlStreamText("Extra content at end of document."))
+        return QCoreApplication::translate("TFormReader", "more after the form's end at %1")
+            .arg(where());
+    return QCoreApplication::translate("TFormReader", "not well-formed XML at %1: %2")
+        .arg(where(), asClause(qtText));
 }
 
 QString TFormReader::closingTagAtError() const {

@@ -4,10 +4,28 @@
 #include "TUiFileCheck.h"
 #include "UiInt.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamAttributes>
 
 #include <string_view>
 #include <tuple>
+
+namespace {
+
+/// "form row", "grid column", "layout row": the place a layout item names, in words.
+QString cellPlace(std::string_view layout, std::string_view what) {
+    const bool row = what == "row";
+    if (layout == "form")
+        return row ? QCoreApplication::translate("TLayoutCheck", "form row")
+                   : QCoreApplication::translate("TLayoutCheck", "form column");
+    if (layout == "grid")
+        return row ? QCoreApplication::translate("TLayoutCheck", "grid row")
+                   : QCoreApplication::translate("TLayoutCheck", "grid column");
+    return row ? QCoreApplication::translate("TLayoutCheck", "layout row")
+               : QCoreApplication::translate("TLayoutCheck", "layout column");
+}
+
+} // namespace
 
 QString TLayoutCheck::start(const QString& name, const QXmlStreamAttributes& attributes) {
     if (name == QLatin1String("widget")) {
@@ -18,8 +36,10 @@ QString TLayoutCheck::start(const QString& name, const QXmlStreamAttributes& att
             // that is a box layout, and leaks it beside a grid, form or stacked layout.
             TWidget& widget = m_widgets.last();
             if (widget.LayoutLine > 0)
-                return QStringLiteral("the widget at line %1 has a second layout at line %2; a "
-                                      "widget has one")
+                return QCoreApplication::translate(
+                           "TLayoutCheck",
+                           "the widget at line %1 has a second layout at line %2; a "
+                           "widget has one")
                     .arg(widget.Line)
                     .arg(m_reader.line());
             widget.LayoutLine = m_reader.line();
@@ -39,8 +59,10 @@ QString TLayoutCheck::end(const QString& name, const QString& /*text*/) {
         const TGrid grid = m_grids.takeLast();
         m_gridCells += grid.Rows * grid.Columns;
         if (m_gridCells > TUiFileCheck::MaxGridCells)
-            return QStringLiteral("the grid layouts hold %1 cells by line %2 (rows × columns); "
-                                  "at most %3 in all")
+            return QCoreApplication::translate(
+                       "TLayoutCheck",
+                       "the grid layouts hold %1 cells by line %2 (rows × columns); "
+                       "at most %3 in all")
                 .arg(m_gridCells)
                 .arg(grid.Line)
                 .arg(TUiFileCheck::MaxGridCells);
@@ -77,7 +99,8 @@ QString TLayoutCheck::checkList(const QXmlStreamAttributes& attributes, const QS
     const QList<QStringView> values =
         attributes.value(name).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (extent && values.size() > TUiFileCheck::MaxGridIndex + 1)
-        return QStringLiteral("%1 lists %2 rows or columns at line %3; at most %4")
+        return QCoreApplication::translate("TLayoutCheck",
+                                           "%1 lists %2 rows or columns at line %3; at most %4")
             .arg(name)
             .arg(values.size())
             .arg(m_reader.line())
@@ -85,7 +108,8 @@ QString TLayoutCheck::checkList(const QXmlStreamAttributes& attributes, const QS
     for (const QStringView value : values) {
         const int number = uiInt(value);
         if (number < 0 || number > TUiFileCheck::MaxNumber)
-            return QStringLiteral("%1 value %2 at line %3; values run from 0 to %4")
+            return QCoreApplication::translate("TLayoutCheck",
+                                               "%1 value %2 at line %3; values run from 0 to %4")
                 .arg(name)
                 .arg(number)
                 .arg(m_reader.line())
@@ -110,27 +134,33 @@ QString TLayoutCheck::layoutItem(const QXmlStreamAttributes& attributes) {
     for (const auto& [what, index, last] : {std::tuple{"row", row, TUiFileCheck::MaxGridIndex},
                                             std::tuple{"column", column, lastColumn}}) {
         if (index < 0 || index > last)
-            return QStringLiteral("%1 %2 %3 at line %4; %5")
-                .arg(form   ? "form"
-                     : grid ? "grid"
-                            : "layout",
-                     what)
+            //: %1 is a place such as "grid row", %2 its number, %4 the range allowed.
+            return QCoreApplication::translate("TLayoutCheck", "%1 %2 at line %3; %4")
+                .arg(cellPlace(form   ? "form"
+                               : grid ? "grid"
+                                      : "layout",
+                               what))
                 .arg(index)
                 .arg(m_reader.line())
-                .arg(form ? QStringLiteral("rows run from 0 to %1 and columns from 0 to 1")
+                .arg(form ? QCoreApplication::translate(
+                                "TLayoutCheck", "rows run from 0 to %1 and columns from 0 to 1")
                                 .arg(TUiFileCheck::MaxGridIndex)
-                          : QStringLiteral("rows and columns run from 0 to %1")
+                          : QCoreApplication::translate("TLayoutCheck",
+                                                        "rows and columns run from 0 to %1")
                                 .arg(TUiFileCheck::MaxGridIndex));
     }
     for (const auto& [what, index, span, last] :
          {std::tuple{"row", row, rowSpan, TUiFileCheck::MaxGridIndex},
           std::tuple{"column", column, columnSpan, lastColumn}}) {
         if (span < 1 || qint64(index) + span > qint64(last) + 1)
-            return QStringLiteral("%1span %2 from %3 %4 at line %5; spans are at least 1 and end "
-                                  "by %3 %6")
-                .arg(QLatin1String(what == std::string_view("row") ? "row" : "col"))
+            return (what == std::string_view("row")
+                        ? QCoreApplication::translate("TLayoutCheck",
+                                                      "rowspan %1 from row %2 at line %3; spans "
+                                                      "are at least 1 and end by row %4")
+                        : QCoreApplication::translate("TLayoutCheck",
+                                                      "colspan %1 from column %2 at line %3; spans "
+                                                      "are at least 1 and end by column %4"))
                 .arg(span)
-                .arg(QLatin1String(what))
                 .arg(index)
                 .arg(m_reader.line())
                 .arg(last);
@@ -145,7 +175,8 @@ QString TLayoutCheck::layoutItem(const QXmlStreamAttributes& attributes) {
     // leaks the one it refuses.
     const int cell = row * 2 + (columnSpan == 2 ? 1 : column);
     if (grid->Taken.contains(cell))
-        return QStringLiteral("form row %1, column %2 at line %3 is taken already (line %4)")
+        return QCoreApplication::translate(
+                   "TLayoutCheck", "form row %1, column %2 at line %3 is taken already (line %4)")
             .arg(row)
             .arg(cell % 2)
             .arg(m_reader.line())

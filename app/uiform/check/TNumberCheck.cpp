@@ -4,6 +4,7 @@
 #include "TUiFileCheck.h"
 #include "UiInt.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -96,7 +97,9 @@ QString TNumberCheck::end(const QString& name, const QString& text) {
     const std::optional<TNumber> number = numberOf(m_reader, name, text);
     if (!number || (number->Value >= number->Low && number->Value <= number->High))
         return {};
-    return QStringLiteral("%1 %2 at line %3; such numbers run from %4 to %5")
+    //: %1 is the property (and the part of its value, "minimumSize width"), %2 its number.
+    return QCoreApplication::translate("TNumberCheck",
+                                       "%1 %2 at line %3; such numbers run from %4 to %5")
         .arg(number->What, number->Shown)
         .arg(m_reader.line())
         .arg(number->Low)

@@ -6,6 +6,7 @@
 #include "TUiFileCheck.h"
 #include "UiInt.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamAttributes>
 
 #include <algorithm>
@@ -108,8 +109,10 @@ QString TTableCheck::checkCells(qint64 cells, int line) const {
     // QTableWidget keeps a slot for every cell.
     if (cells <= TUiFileCheck::MaxTableCells)
         return {};
-    return QStringLiteral("table widgets of %1 cells by line %2 (rows × columns); at most %3 in "
-                          "all")
+    return QCoreApplication::translate(
+               "TTableCheck",
+               "table widgets of %1 cells by line %2 (rows × columns); at most %3 in "
+               "all")
         .arg(cells)
         .arg(line)
         .arg(TUiFileCheck::MaxTableCells);
@@ -128,8 +131,9 @@ QString TTableCheck::checkItems(const TTable& table) {
     const qint64 columns = table.Columns > 0 ? table.Columns : table.ColumnCount;
     for (const TTable::TItem& item : table.Items)
         if (item.Row < 0 || item.Row >= rows || item.Column < 0 || item.Column >= columns)
-            return QStringLiteral("table item at row %1, column %2 (line %3) lies outside its "
-                                  "table of %4 rows and %5 columns")
+            return QCoreApplication::translate(
+                       "TTableCheck", "table item at row %1, column %2 (line %3) lies outside its "
+                                      "table of %4 rows and %5 columns")
                 .arg(item.Row)
                 .arg(item.Column)
                 .arg(item.Line)
