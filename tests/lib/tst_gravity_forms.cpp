@@ -36,6 +36,24 @@ QWidgetList TabSequence(int count) {
     return visited;
 }
 
+/// `widgets`, each by its class, name and, if in sight, place in its window: a main window may show
+/// its tabbed dock widgets' tabs in another tab bar than before, the same in every way but its
+/// address; where a widget out of sight lies (a dock widget under another's tab) says nothing.
+QStringList Described(const QWidgetList& widgets) {
+    QStringList described;
+    for (const QWidget* w : widgets) {
+        const QPoint at = w->mapTo(w->window(), QPoint());
+        const bool inSight = w->isVisible() && w->window()->rect().intersects({at, w->size()});
+        described.append(inSight ? QString("%1 '%2' at %3,%4")
+                                       .arg(w->metaObject()->className(), w->objectName())
+                                       .arg(at.x())
+                                       .arg(at.y())
+                                 : QString("%1 '%2' out of sight")
+                                       .arg(w->metaObject()->className(), w->objectName()));
+    }
+    return described;
+}
+
 /// The first widget in `window`'s focus chain that takes focus by Tab, inside `container`.
 QWidget* FirstTabStop(QWidget& window, QWidget& container) {
     for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
@@ -45,10 +63,20 @@ QWidget* FirstTabStop(QWidget& window, QWidget& container) {
     return nullptr;
 }
 
+/// Those of `widgets` that are or lie inside one of `falling`.
+QWidgetList Inside(const QWidgetList& widgets, const QWidgetList& falling) {
+    QWidgetList inside;
+    for (QWidget* w : widgets)
+        if (std::any_of(falling.begin(), falling.end(),
+                        [w](QWidget* f) { return f == w || f->isAncestorOf(w); }))
+            inside.append(w);
+    return inside;
+}
+
 /// What taking a widget out changes on it and putting it back must restore.
 QString Traits(const QWidget& w) {
     return QString("parent %1, visible %2, translucent %3, no system background %4, minimum "
-                   "%5x%6, sheet '%7', geometry %8,%9 %10x%11")
+                   "%5x%6, maximum %12x%13, sheet '%7', geometry %8,%9 %10x%11, flags %14")
         .arg(quintptr(w.parentWidget()))
         .arg(w.isVisible())
         .arg(w.testAttribute(Qt::WA_TranslucentBackground))
@@ -59,7 +87,24 @@ QString Traits(const QWidget& w) {
         .arg(w.x())
         .arg(w.y())
         .arg(w.width())
-        .arg(w.height());
+        .arg(w.height())
+        .arg(w.maximumWidth())
+        .arg(w.maximumHeight())
+        .arg(w.windowFlags());
+}
+
+/// Compares two pictures of a window pixel for pixel; where they differ, both are kept in the
+/// temporary folder, named after the test row and `what`.
+void SameImage(const QImage& expected, const QImage& actual, const char* what) {
+    const int differing = DifferingPixels(expected, actual);
+    if (differing != 0) {
+        const QString name = QString("velmora-%1-%2")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()), what)
+                                 .replace(QRegularExpression("[^A-Za-z0-9-]+"), "_");
+        expected.save(QDir::temp().filePath(name + "-expected.png"));
+        actual.save(QDir::temp().filePath(name + "-actual.png"));
+    }
+    QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ").arg(what).arg(differing)));
 }
 
 } // namespace
@@ -85,6 +130,17 @@ void TstGravityForms::fallsAndComesBackAsItWas_data() {
     QTest::newRow("no layout, a hidden child") << &NoLayoutWithAHiddenChild;
     QTest::newRow("style sheet, font and palette from the window") << &InheritedLook;
     QTest::newRow("main window's central widget, with a dock") << &MainWindowCentral;
+    QTest::newRow("right to left") << &RightToLeft;
+    QTest::newRow("style sheet rules through ancestors") << &DescendantStyleSheets;
+    QTest::newRow("main window whole") << &MainWindowWhole;
+    QTest::newRow("MDI area's viewport") << &MdiViewport;
+    QTest::newRow("MDI area") << &MdiArea;
+    QTest::newRow("tab widget's page") << &TabPage;
+    QTest::newRow("tab widget") << &TabWidgetItself;
+    QTest::newRow("scroll area") << &ScrollArea;
+    QTest::newRow("message box") << &MessageBox;
+    QTest::newRow("tool box") << &ToolBox;
+    QTest::newRow("a lone child filling the window") << &LoneFillingChild;
 }
 
 void TstGravityForms::fallsAndComesBackAsItWas() {
@@ -95,16 +151,27 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* first = FirstTabStop(window, container);
     QVERIFY(first);
     // Tab changes what it visits as it goes (radio buttons of a group give up Tab to the one
-    // focused last): a first round settles that.
+    // focused last), and the first Tab shows focus frames from then on: a first round settles
+    // that.
     first->setFocus();
     TabSequence(6);
     first->setFocus();
     const QWidgetList tabBefore = TabSequence(6);
+    const QStringList tabDescribedBefore = Described(tabBefore);
     first->setFocus();
+    // How the window lays itself out at another size, to be compared after the return.
+    const QSize size = window.size();
+    window.resize(size + QSize(40, 30));
     QCoreApplication::processEvents();
+    const QImage largerBefore = window.grab().toImage();
+    window.resize(size);
+    QCoreApplication::processEvents();
+    QWidget* const focus = FocusedWidget();
+    const QString stateBefore = form.State ? form.State() : QString();
     const QImage before = window.grab().toImage();
 
     TGravityRig rig(container);
@@ -116,12 +183,15 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
 
     rig.Gravity->start();
     QCOMPARE(rig.Gravity->state(), Velmora::Gravity::Falling);
-    QCOMPARE(FocusedWidget(), first);
+    QCOMPARE(FocusedWidget(), focus);
     QVERIFY(rig.RunFor(1.0));
     QVERIFY(rig.Gravity->isDisplaced());
-    // Loose, the widgets take Tab in the window's order.
+    QCOMPARE(window.size(), size);
+    // Loose, the widgets take Tab in the window's order: what stays is visited before or after
+    // them.
     const QWidgetList tabLoose = TabSequence(6);
-    QCOMPARE(tabLoose, tabBefore);
+    QCOMPARE(Inside(tabLoose, falling),
+             Inside(tabBefore, falling).mid(0, Inside(tabLoose, falling).size()));
     first->setFocus();
 
     rig.Gravity->putBack();
@@ -129,16 +199,19 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
     QCOMPARE(rig.Gravity->widgets(), falling);
     for (QWidget* w : falling)
         QCOMPARE(Traits(*w), traits.value(w));
-    QCOMPARE(FocusedWidget(), first);
+    QCOMPARE(FocusedWidget(), focus);
+    QCOMPARE(window.size(), size);
     QCoreApplication::processEvents();
-    const QImage after = window.grab().toImage();
-    const int differing = DifferingPixels(before, after);
-    if (differing != 0) {
-        before.save(QDir::temp().filePath("velmora-before.png"));
-        after.save(QDir::temp().filePath("velmora-after.png"));
-    }
-    QCOMPARE(differing, 0);
-    QCOMPARE(TabSequence(6), tabBefore);
+    if (form.State)
+        QCOMPARE(form.State(), stateBefore);
+    SameImage(before, window.grab().toImage(), "after");
+    // Laid out anew, as before the fall.
+    window.resize(size + QSize(40, 30));
+    QCoreApplication::processEvents();
+    SameImage(largerBefore, window.grab().toImage(), "larger");
+    window.resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(Described(TabSequence(6)).join("; "), tabDescribedBefore.join("; "));
 }
 
 QTEST_MAIN(TstGravityForms)
