@@ -1,5 +1,7 @@
 #include "TCommandLine.h"
 
+#include "Clause.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -49,8 +51,8 @@ void addOptions(QCommandLineParser& parser, bool withQtOptions) {
         "TCommandLine",
         "Turns the widgets of a window into rigid bodies that fall, tumble and come to rest.\n"
         "Given a Qt Designer form, FORM.ui, it shows the form and makes its widgets fall;\n"
-        "a form may also be dropped on the window. What a form may hold is told in the\n"
-        "README, under \"Qt Designer forms: what is accepted\".\n"
+        "a form may also be dropped on the window. What a form may hold, and the rest,\n"
+        "is told in the manual: man velmora.\n"
         "It has no options of its own; Qt's work as usual (-platform NAME, -display NAME,\n"
         "-style NAME, -reverse, ...; one dash or two, NAME after a space or '='),\n"
         "and --help-all lists them."));
@@ -79,64 +81,56 @@ bool takesValue(const QString& name) {
     return false;
 }
 
-/// Qt's sentence ("Unknown option 'x'.") as a clause of the program's one error line.
-QString asClause(QString message) {
-    if (message.endsWith(QLatin1Char('.')))
-        message.chop(1);
-    if (!message.isEmpty())
-        message[0] = message[0].toLower();
-    return message;
-}
-
 } // namespace
 
-TCommandLine::TCommandLine(const QStringList& arguments) : FArguments(arguments) {
-    addOptions(FParser, false);
-    if (!FParser.parse(arguments)) {
-        FAction = TAction::Reject;
-        FError = asClause(FParser.errorText());
-    } else if (FParser.positionalArguments().size() > 1) {
-        FAction = TAction::Reject;
-        FError = QStringLiteral("unexpected argument '%1'").arg(FParser.positionalArguments()[1]);
-    } else if (FParser.positionalArguments().value(0, QStringLiteral("-")).isEmpty()) {
-        FAction = TAction::Reject;
-        FError = QStringLiteral("the form's file name is empty");
-    } else if (FParser.isSet(QStringLiteral("version"))) {
-        FAction = TAction::ShowVersion;
-    } else if (FParser.isSet(QStringLiteral("help")) || FParser.isSet(QStringLiteral("help-all"))) {
-        FAction = TAction::ShowHelp;
+TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments) {
+    addOptions(m_parser, false);
+    if (!m_parser.parse(arguments)) {
+        m_action = TAction::Reject;
+        m_error = asClause(m_parser.errorText());
+    } else if (m_parser.positionalArguments().size() > 1) {
+        m_action = TAction::Reject;
+        m_error = QStringLiteral("unexpected argument '%1'").arg(m_parser.positionalArguments()[1]);
+    } else if (m_parser.positionalArguments().value(0, QStringLiteral("-")).isEmpty()) {
+        m_action = TAction::Reject;
+        m_error = QStringLiteral("the form's file name is empty");
+    } else if (m_parser.isSet(QStringLiteral("version"))) {
+        m_action = TAction::ShowVersion;
+    } else if (m_parser.isSet(QStringLiteral("help")) ||
+               m_parser.isSet(QStringLiteral("help-all"))) {
+        m_action = TAction::ShowHelp;
     }
 }
 
 QString TCommandLine::formFile() const {
-    return FParser.positionalArguments().value(0);
+    return m_parser.positionalArguments().value(0);
 }
 
 std::optional<QString> TCommandLine::qtValue(const QString& name) const {
-    if (!FParser.isSet(name))
+    if (!m_parser.isSet(name))
         return std::nullopt;
-    return FParser.value(name);
+    return m_parser.value(name);
 }
 
 QStringList TCommandLine::qtArguments() const {
-    QStringList result = {FArguments.value(0)};
+    QStringList result = {m_arguments.value(0)};
     // The parser gives the names in the order given, and each option's values in that order
     // too.
     QHash<QString, int> valuesTaken;
-    for (const QString& name : FParser.optionNames()) {
+    for (const QString& name : m_parser.optionNames()) {
         result << QLatin1Char('-') + name;
         if (takesValue(name))
-            result << FParser.values(name).value(valuesTaken[name]++);
+            result << m_parser.values(name).value(valuesTaken[name]++);
     }
     return result;
 }
 
 QString TCommandLine::text() const {
-    if (FAction == TAction::ShowVersion)
+    if (m_action == TAction::ShowVersion)
         return QCoreApplication::applicationName() + QLatin1Char(' ') +
                QCoreApplication::applicationVersion() + QLatin1Char('\n');
-    if (!FParser.isSet(QStringLiteral("help-all")))
-        return FParser.helpText();
+    if (!m_parser.isSet(QStringLiteral("help-all")))
+        return m_parser.helpText();
     QCommandLineParser all;
     addOptions(all, true);
     return all.helpText();

@@ -29,9 +29,9 @@ public:
     /// `arguments` as in argv, the program's path first.
     explicit TCommandLine(const QStringList& arguments);
 
-    TAction action() const { return FAction; }
+    TAction action() const { return m_action; }
     /// Why the arguments were rejected, one line without a final period; empty unless Reject.
-    QString error() const { return FError; }
+    QString error() const { return m_error; }
     /// The form's file as given, the one plain argument; empty if none was given.
     QString formFile() const;
     /// The value of Qt's option `name` ("platform", "display", ...; no dashes) as Qt will read
@@ -46,8 +46,8 @@ public:
     QString text() const;
 
 private:
-    QCommandLineParser FParser;
-    QStringList FArguments;
-    TAction FAction = TAction::Run;
-    QString FError;
+    QCommandLineParser m_parser;
+    QStringList m_arguments;
+    TAction m_action = TAction::Run;
+    QString m_error;
 };

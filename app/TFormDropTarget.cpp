@@ -11,7 +11,7 @@
 #include <cstdio>
 
 TFormDropTarget::TFormDropTarget(QWidget* window, TOpened opened)
-    : QObject(window), FWindow(window), FOpened(std::move(opened)) {
+    : QObject(window), m_window(window), m_opened(std::move(opened)) {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
 }
@@ -27,7 +27,7 @@ QString TFormDropTarget::formFile(const QMimeData* data) {
 }
 
 bool TFormDropTarget::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != FWindow)
+    if (watched != m_window)
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
@@ -58,12 +58,12 @@ void TFormDropTarget::open(const QString& path) {
     for (const QString& line : opener.leftOut())
         std::fprintf(stderr, "%s\n", qPrintable(line));
     if (!form) {
-        auto* box = new QMessageBox(QMessageBox::Warning, FWindow->windowTitle(), opener.error(),
-                                    QMessageBox::Ok, FWindow);
+        auto* box = new QMessageBox(QMessageBox::Warning, m_window->windowTitle(), opener.error(),
+                                    QMessageBox::Ok, m_window);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::WindowModal);
         box->open();
         return;
     }
-    FOpened(std::move(form), path);
+    m_opened(std::move(form), path);
 }

@@ -37,6 +37,6 @@ protected:
 private:
     void open(const QString& path);
 
-    QWidget* FWindow; // the parent
-    TOpened FOpened;
+    QWidget* m_window; // the parent
+    TOpened m_opened;
 };

@@ -13,25 +13,25 @@ QString Told(const QString& path, const QString& what) {
 
 } // namespace
 
-TFormOpener::TFormOpener(QString path) : FPath(std::move(path)) {
-    const TUiFormFile file(FPath);
+TFormOpener::TFormOpener(QString path) : m_path(std::move(path)) {
+    const TUiFormFile file(m_path);
     if (!file.ok()) {
-        FError = Told(FPath, file.error());
+        m_error = Told(m_path, file.error());
         return;
     }
-    FBytes = file.bytes();
-    FCheck.emplace(FBytes);
-    if (!FCheck->passed())
-        FError = Told(FPath, FCheck->error());
+    m_bytes = file.bytes();
+    m_check.emplace(m_bytes);
+    if (!m_check->passed())
+        m_error = Told(m_path, m_check->error());
 }
 
 std::unique_ptr<QWidget> TFormOpener::load() {
     if (!ok())
         return nullptr;
-    TUiFormLoader loader(FPath);
-    std::unique_ptr<QWidget> form = loader.load(FBytes, *FCheck);
-    FLeftOut = loader.leftOut();
+    TUiFormLoader loader(m_path);
+    std::unique_ptr<QWidget> form = loader.load(m_bytes, *m_check);
+    m_leftOut = loader.leftOut();
     if (!form)
-        FError = Told(FPath, loader.error());
+        m_error = Told(m_path, loader.error());
     return form;
 }

@@ -24,20 +24,20 @@ public:
     explicit TFormOpener(QString path);
 
     /// Whether the file was read and passed the check, and, after load(), whether it loaded.
-    bool ok() const { return FError.isEmpty(); }
+    bool ok() const { return m_error.isEmpty(); }
     /// "FILE: what" when not ok(); empty otherwise.
-    QString error() const { return FError; }
+    QString error() const { return m_error; }
     /// The form as a new top-level widget, hidden, owned by the caller; null when not ok() or
     /// the loader refuses it (error() then says why). Needs a QApplication; call it once.
     std::unique_ptr<QWidget> load();
     /// What load() left out of the form, one line each, "FILE: line N: what".
-    QStringList leftOut() const { return FLeftOut; }
-    QString path() const { return FPath; }
+    QStringList leftOut() const { return m_leftOut; }
+    QString path() const { return m_path; }
 
 private:
-    QString FPath;
-    QByteArray FBytes;
-    std::optional<TUiFileCheck> FCheck; // of FBytes, made once, handed to the loader
-    QString FError;
-    QStringList FLeftOut;
+    QString m_path;
+    QByteArray m_bytes;
+    std::optional<TUiFileCheck> m_check; // of m_bytes, made once, handed to the loader
+    QString m_error;
+    QStringList m_leftOut;
 };

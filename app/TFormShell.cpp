@@ -35,30 +35,30 @@ void TFormShell::openDroppedFormsInPlaceOf(QWidget* window, TPrepareGravity prep
 }
 
 TFormShell::TFormShell(TPrepareGravity prepareGravity, QWidget* parent)
-    : QWidget(parent), FPrepareGravity(std::move(prepareGravity)) {
+    : QWidget(parent), m_prepareGravity(std::move(prepareGravity)) {
     setObjectName(QStringLiteral("FormShell"));
     setWindowTitle(QStringLiteral("Velmora"));
-    FLayout = new QVBoxLayout(this);
-    FLayout->setContentsMargins(0, 0, 0, 0);
-    FLayout->setSpacing(0);
-    FBand = new TToolBand(this);
-    FBand->frame()->setFixedHeight(TToolBand::kHeight);
-    FBand->frame()->setMinimumWidth(TToolBand::kButtonsWidth);
-    FLayout->addWidget(FBand->frame());
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_band = new TToolBand(this);
+    m_band->frame()->setFixedHeight(TToolBand::kHeight);
+    m_band->frame()->setMinimumWidth(TToolBand::kButtonsWidth);
+    m_layout->addWidget(m_band->frame());
     // As a tool bar's buttons do, the band's leave the focus where it is when clicked: in the
     // form, which comes back from a fall as it was, its focus included.
     for (QPushButton* button :
-         {FBand->physicsButton(), FBand->resetButton(), FBand->putBackButton()})
+         {m_band->physicsButton(), m_band->resetButton(), m_band->putBackButton()})
         button->setFocusPolicy(Qt::TabFocus);
-    FLayout->addStretch(1);
+    m_layout->addStretch(1);
 }
 
 TFormShell::~TFormShell() = default;
 
 QWidget* TFormShell::container() const {
-    if (auto* mainWindow = qobject_cast<QMainWindow*>(FForm.data()))
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(m_form.data()))
         return mainWindow->centralWidget() ? mainWindow->centralWidget() : mainWindow;
-    return FForm;
+    return m_form;
 }
 
 Velmora::Gravity* TFormShell::gravity() const {
@@ -70,39 +70,39 @@ Velmora::Gravity* TFormShell::gravity() const {
 void TFormShell::setForm(std::unique_ptr<QWidget> form, const QString& path) {
     // The size the form would have as a window of its own.
     const QSize formSize = form->size().expandedTo(form->minimumSizeHint());
-    FBand->setGravity(nullptr);
-    if (FForm) {
+    m_band->setGravity(nullptr);
+    if (m_form) {
         // Its Gravity goes with it, and its widgets with them.
-        FLayout->removeWidget(FForm);
-        delete FForm.data();
+        m_layout->removeWidget(m_form);
+        delete m_form.data();
     } else {
-        delete FLayout->takeAt(1);
+        delete m_layout->takeAt(1);
     }
 
-    FForm = form.release();
-    FForm->setParent(this);
+    m_form = form.release();
+    m_form->setParent(this);
     // A main window or a dialog embedded is a window no more: it takes the window's place
     // below the band, and its own title bar and frame go.
-    FForm->setWindowFlags(Qt::Widget);
-    if (auto* dialog = qobject_cast<QDialog*>(FForm.data())) {
+    m_form->setWindowFlags(Qt::Widget);
+    if (auto* dialog = qobject_cast<QDialog*>(m_form.data())) {
         // A dialog's run ends by hiding it; embedded, it stays.
         connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->show(); });
     }
-    FLayout->addWidget(FForm, 1);
-    FForm->show();
+    m_layout->addWidget(m_form, 1);
+    m_form->show();
     // The form's first field takes the focus, as in a window of its own.
-    for (QWidget* w = FForm->nextInFocusChain(); w && w != FForm; w = w->nextInFocusChain()) {
-        if (FForm->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-            w->isVisibleTo(FForm)) {
+    for (QWidget* w = m_form->nextInFocusChain(); w && w != m_form; w = w->nextInFocusChain()) {
+        if (m_form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(m_form)) {
             w->setFocus(Qt::OtherFocusReason);
             break;
         }
     }
 
     auto* gravity = new Velmora::Gravity(container());
-    if (FPrepareGravity)
-        FPrepareGravity(*gravity);
-    FBand->setGravity(gravity);
+    if (m_prepareGravity)
+        m_prepareGravity(*gravity);
+    m_band->setGravity(gravity);
 
     setWindowTitle(QFileInfo(path).fileName());
     resize(qMax(formSize.width(), TToolBand::kButtonsWidth),

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "TPrepareGravity.h"
+
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class QVBoxLayout;
@@ -33,10 +34,6 @@ class Gravity;
 class TFormShell final : public QWidget {
     Q_OBJECT
 public:
-    /// Called with each form's Gravity as it is made, before anything falls (tests run it on a
-    /// manual clock and manual timers).
-    using TPrepareGravity = std::function<void(Velmora::Gravity&)>;
-
     /// A new window, destroyed when closed, showing `form` from the file at `path` and taking
     /// further forms dropped on it in its place (TFormDropTarget).
     static TFormShell* showForm(std::unique_ptr<QWidget> form, const QString& path,
@@ -56,16 +53,16 @@ public:
     void setForm(std::unique_ptr<QWidget> form, const QString& path);
 
     /// The form shown, or null.
-    QWidget* form() const { return FForm; }
+    QWidget* form() const { return m_form; }
     /// The widget whose children fall: the form, or a main window's central widget; or null.
     QWidget* container() const;
     /// The Gravity over container(), owned by it; or null.
     Velmora::Gravity* gravity() const;
-    TToolBand* toolBand() const { return FBand; }
+    TToolBand* toolBand() const { return m_band; }
 
 private:
-    TPrepareGravity FPrepareGravity;
-    QVBoxLayout* FLayout = nullptr; // the window's
-    TToolBand* FBand = nullptr;     // a child of the window
-    QPointer<QWidget> FForm;        // a child of the window
+    TPrepareGravity m_prepareGravity;
+    QVBoxLayout* m_layout = nullptr; // the window's
+    TToolBand* m_band = nullptr;     // a child of the window
+    QPointer<QWidget> m_form;        // a child of the window
 };

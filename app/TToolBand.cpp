@@ -6,46 +6,46 @@
 #include <QPushButton>
 #include <QShortcut>
 
-TToolBand::TToolBand(QWidget* window) : FFrame(new QFrame(window)) {
-    setParent(FFrame);
+TToolBand::TToolBand(QWidget* window) : m_frame(new QFrame(window)) {
+    setParent(m_frame);
     // A plain band rather than a QToolBar, which lays its buttons out itself and is 29 px high.
-    FFrame->setAutoFillBackground(true);
-    FFrame->setObjectName(QStringLiteral("ToolBar1"));
+    m_frame->setAutoFillBackground(true);
+    m_frame->setObjectName(QStringLiteral("ToolBar1"));
 
-    FPhysics = new QPushButton(QStringLiteral("Oops ....."), FFrame);
-    FPhysics->setGeometry(16, 7, 97, 26);
-    FPhysics->setObjectName(QStringLiteral("ButtonPhysics"));
-    FPhysics->setToolTip(
+    m_physics = new QPushButton(QStringLiteral("Oops ....."), m_frame);
+    m_physics->setGeometry(16, 7, 97, 26);
+    m_physics->setObjectName(QStringLiteral("ButtonPhysics"));
+    m_physics->setToolTip(
         QStringLiteral("Start or freeze the fall; while the widgets fall, drag one with the "
                        "right button (or Ctrl + left) to pick it up and throw it."));
-    connect(FPhysics, &QPushButton::clicked, this, [this] {
-        if (FGravity)
-            FGravity->toggle();
+    connect(m_physics, &QPushButton::clicked, this, [this] {
+        if (m_gravity)
+            m_gravity->toggle();
     });
 
-    FReset = new QPushButton(QStringLiteral("Ripristina"), FFrame);
-    FReset->setGeometry(144, 7, 97, 26);
-    FReset->setObjectName(QStringLiteral("ResetBtn"));
+    m_reset = new QPushButton(QStringLiteral("Ripristina"), m_frame);
+    m_reset->setGeometry(144, 7, 97, 26);
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
     // The rows end at the container's right edge, where the right wall stands.
-    connect(FReset, &QPushButton::clicked, this, [this] {
-        if (FGravity)
-            FGravity->deal();
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        if (m_gravity)
+            m_gravity->deal();
     });
 
     // After "Ripristina", with the same size and the same gap.
-    FPutBack = new QPushButton(QStringLiteral("Put back"), FFrame);
-    FPutBack->setGeometry(272, 7, 97, 26);
-    FPutBack->setObjectName(QStringLiteral("PutBackBtn"));
-    FPutBack->setToolTip(QStringLiteral("Fly every widget back to its place (Ctrl+Z)"));
-    connect(FPutBack, &QPushButton::clicked, this, [this] {
-        if (FGravity)
-            FGravity->putBack();
+    m_putBack = new QPushButton(QStringLiteral("Put back"), m_frame);
+    m_putBack->setGeometry(272, 7, 97, 26);
+    m_putBack->setObjectName(QStringLiteral("PutBackBtn"));
+    m_putBack->setToolTip(QStringLiteral("Fly every widget back to its place (Ctrl+Z)"));
+    connect(m_putBack, &QPushButton::clicked, this, [this] {
+        if (m_gravity)
+            m_gravity->putBack();
     });
     // A text field with the focus takes Ctrl+Z for its own undo first (a shortcut override).
     auto* undo = new QShortcut(QKeySequence::Undo, window);
     connect(undo, &QShortcut::activated, this, [this] {
-        if (FPutBack->isEnabled())
-            FGravity->putBack();
+        if (m_putBack->isEnabled())
+            m_gravity->putBack();
     });
     updatePutBack();
 }
@@ -53,17 +53,18 @@ TToolBand::TToolBand(QWidget* window) : FFrame(new QFrame(window)) {
 TToolBand::~TToolBand() = default;
 
 void TToolBand::setGravity(Velmora::Gravity* gravity) {
-    for (const QMetaObject::Connection& connection : {FDisplacedChanged, FStateChanged, FDestroyed})
+    for (const QMetaObject::Connection& connection :
+         {m_displacedChanged, m_stateChanged, m_destroyed})
         disconnect(connection);
-    FGravity = gravity;
+    m_gravity = gravity;
     if (gravity) {
-        FDisplacedChanged =
+        m_displacedChanged =
             connect(gravity, &Velmora::Gravity::displacedChanged, this, &TToolBand::updatePutBack);
-        FStateChanged =
+        m_stateChanged =
             connect(gravity, &Velmora::Gravity::stateChanged, this, &TToolBand::updatePutBack);
         // The Gravity goes with its container, which may outlive the band or not.
-        FDestroyed = connect(gravity, &QObject::destroyed, this, [this] {
-            FGravity = nullptr;
+        m_destroyed = connect(gravity, &QObject::destroyed, this, [this] {
+            m_gravity = nullptr;
             updatePutBack();
         });
     }
@@ -71,6 +72,6 @@ void TToolBand::setGravity(Velmora::Gravity* gravity) {
 }
 
 void TToolBand::updatePutBack() {
-    FPutBack->setEnabled(FGravity && FGravity->isDisplaced() &&
-                         FGravity->state() != Velmora::Gravity::Returning);
+    m_putBack->setEnabled(m_gravity && m_gravity->isDisplaced() &&
+                          m_gravity->state() != Velmora::Gravity::Returning);
 }

@@ -19,7 +19,8 @@ class Gravity;
 /// The buttons drive the Gravity given to setGravity(); "Put back" is enabled exactly while that
 /// Gravity's widgets are displaced and not on their way home. The band itself is a plain QFrame
 /// named "ToolBar1", a child of the window, which places it (its width is the window's); this
-/// object, the buttons and the shortcut go with it. UI thread only.
+/// object and the buttons go with it. The Ctrl+Z shortcut is the window's child, so that it
+/// works anywhere in the window, and does nothing once this object is gone. UI thread only.
 class TToolBand final : public QObject {
     Q_OBJECT
 public:
@@ -37,23 +38,23 @@ public:
     /// The Gravity the buttons and Ctrl+Z drive from now on, instead of the one before; null for
     /// none. Not owned: a Gravity destroyed is let go of.
     void setGravity(Velmora::Gravity* gravity);
-    Velmora::Gravity* gravity() const { return FGravity; }
+    Velmora::Gravity* gravity() const { return m_gravity; }
 
     /// The band's frame, which holds the buttons.
-    QFrame* frame() const { return FFrame; }
-    QPushButton* physicsButton() const { return FPhysics; }
-    QPushButton* resetButton() const { return FReset; }
-    QPushButton* putBackButton() const { return FPutBack; }
+    QFrame* frame() const { return m_frame; }
+    QPushButton* physicsButton() const { return m_physics; }
+    QPushButton* resetButton() const { return m_reset; }
+    QPushButton* putBackButton() const { return m_putBack; }
 
 private:
     void updatePutBack();
 
-    QFrame* FFrame = nullptr;        // a child of the window, and this object's parent
-    QPushButton* FPhysics = nullptr; // children of the frame
-    QPushButton* FReset = nullptr;
-    QPushButton* FPutBack = nullptr;
-    Velmora::Gravity* FGravity = nullptr; // not owned; cleared when destroyed
-    QMetaObject::Connection FDisplacedChanged;
-    QMetaObject::Connection FStateChanged;
-    QMetaObject::Connection FDestroyed;
+    QFrame* m_frame = nullptr;        // a child of the window, and this object's parent
+    QPushButton* m_physics = nullptr; // children of the frame
+    QPushButton* m_reset = nullptr;
+    QPushButton* m_putBack = nullptr;
+    Velmora::Gravity* m_gravity = nullptr; // not owned; cleared when destroyed
+    QMetaObject::Connection m_displacedChanged;
+    QMetaObject::Connection m_stateChanged;
+    QMetaObject::Connection m_destroyed;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "TPrepareGravity.h"
 #include "TToolBand.h"
 
 #include <QHash>
 #include <QWidget>
-
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -40,11 +39,8 @@ class Gravity;
 class TFormFmxPhysics final : public QWidget {
     Q_OBJECT
 public:
-    /// Called with the window's Gravity before its first world is built (tests run it on a manual
-    /// clock and manual timers).
-    using TPrepareGravity = std::function<void(Velmora::Gravity&)>;
-
-    /// Builds the layout with a client area of 800 x 600 px and a first, stopped world over it.
+    /// Builds the layout with a client area of 800 x 600 px and a first, stopped world over it;
+    /// `prepareGravity` is called with the window's Gravity before that world is built.
     explicit TFormFmxPhysics(const TPrepareGravity& prepareGravity = {}, QWidget* parent = nullptr);
     ~TFormFmxPhysics() override;
 
@@ -55,13 +51,16 @@ public:
     /// Replaces the world by a fresh, stopped one over the current client area, with every widget
     /// registered where it stands, upright, in the order of GetControls. Moves no widget.
     void ConstructWorld();
+
+    // For tests and benches: the band's buttons and Ctrl+Z call the Gravity directly (TToolBand).
     /// Starts a stopped world, stops a running one.
     void ButtonPhysicsClick();
     /// Stops the world, deals the widgets in a random order into rows below the toolbar, upright,
     /// and builds a fresh world from that layout.
     void ResetBtnClick();
     /// Flies the widgets home to where the window first laid them out, upright, then builds a
-    /// fresh, stopped world from there. Also Ctrl+Z, unless a text field takes it for its undo.
+    /// fresh, stopped world from there. What Ctrl+Z does too, unless a text field takes it for its
+    /// undo.
     void PutBackBtnClick();
 
     /// The window's Gravity, owned by the window.

@@ -14,9 +14,9 @@
 //   scripts/bench                                  with the window benchmarks, on both platforms
 //   QT_QPA_PLATFORM=offscreen build/bench/gravity_bench [--seconds S] [--flights N]
 
-#include "../tests/lib/ContainerForms.h"
-#include "../tests/support/ImageDiff.h"
+#include "ContainerForms.h"
 #include "GravityPrivate.h"
+#include "ImageDiff.h"
 #include "TCachedProxyWidget.h"
 #include "TLooseWidget.h"
 #include "TStage.h"

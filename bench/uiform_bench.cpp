@@ -1,7 +1,8 @@
 // What does loading a Qt Designer form cost? Each test form of tests/forms/, a generated form of
 // 500 widgets, and forms at each of TUiFileCheck's limits (the largest forms it accepts) are
 // checked and loaded with TUiFormLoader, then shown and processed once, as the program will,
-// and deleted; load and show are timed apart, in milliseconds, the median of a few rounds. Each
+// and deleted; load and show are timed apart, in milliseconds, the median of a few rounds, and
+// the check alone (part of the load) the median of ten times as many. Each
 // accepted form is then opened as the program opens it, read from a file, checked, loaded and
 // shown in its window under the toolbar band (TFormOpener, TFormShell): "window ms", the median
 // of as many rounds.
@@ -166,6 +167,13 @@ int RunCase(const TCase& c, int rounds) {
     const double baseMiB = PeakMiB();
 
     const QByteArray bytes = c.Form();
+    // The check alone, on the bytes in memory: microseconds for the small forms, so more rounds.
+    std::vector<double> checks;
+    for (int round = 0; round < rounds * 10; ++round) {
+        clock.restart();
+        const TUiFileCheck check(bytes);
+        checks.push_back(clock.nsecsElapsed() / 1e6);
+    }
     std::vector<double> loads, shows;
     QString error;
     int leftOut = 0, widgets = 0;
@@ -220,11 +228,12 @@ int RunCase(const TCase& c, int rounds) {
         QCoreApplication::processEvents();
         windows.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::printf("RESULT case=%s bytes=%lld widgets=%d leftout=%d load_ms=%.2f show_ms=%.2f "
-                "window_ms=%.2f first_ms=%.1f base_mib=%.1f peak_mib=%.1f refused=%d\n",
+    std::printf("RESULT case=%s bytes=%lld widgets=%d leftout=%d check_ms=%.3f load_ms=%.2f "
+                "show_ms=%.2f window_ms=%.2f first_ms=%.1f base_mib=%.1f peak_mib=%.1f "
+                "refused=%d\n",
                 qPrintable(c.Name), static_cast<long long>(bytes.size()), widgets, leftOut,
-                Median(loads), Median(shows), Median(windows), firstMs, baseMiB, PeakMiB(),
-                !error.isEmpty());
+                Median(checks), Median(loads), Median(shows), Median(windows), firstMs, baseMiB,
+                PeakMiB(), !error.isEmpty());
     if (!error.isEmpty())
         std::fprintf(stderr, "uiform_bench: %s: %s\n", qPrintable(c.Name), qPrintable(error));
     return error.isEmpty() ? 0 : 1;
@@ -256,10 +265,10 @@ int main(int argc, char** argv) {
     std::printf("Loading forms (platform %s, %d rounds, medians; peak = VmHWM of a process that "
                 "loaded one small form first)\n\n",
                 qPrintable(QGuiApplication::platformName()), rounds);
-    std::printf("| %-62s | %7s | %7s | %8s | %8s | %9s | %8s |\n", "form", "KiB", "widgets",
-                "load ms", "show ms", "window ms", "peak MiB");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(),
-                "--------:", "--------:", "---------:", "---------:", "----------:", "---------:");
+    std::printf("| %-62s | %7s | %7s | %8s | %8s | %8s | %9s | %8s |\n", "form", "KiB", "widgets",
+                "check ms", "load ms", "show ms", "window ms", "peak MiB");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", QByteArray(64, '-').constData(), "--------:",
+                "--------:", "---------:", "---------:", "---------:", "----------:", "---------:");
     int failures = 0;
     double firstMs = 0, baseMiB = 0;
     for (const TCase& c : cases) {
@@ -277,10 +286,11 @@ int main(int argc, char** argv) {
         const TResult& r = results[0];
         firstMs = std::max(firstMs, r.value(QStringLiteral("first_ms")).toDouble());
         baseMiB = r.value(QStringLiteral("base_mib")).toDouble();
-        std::printf("| %-62s | %7.1f | %7d | %8.2f | %8.2f | %9.2f | %8.1f |\n",
+        std::printf("| %-62s | %7.1f | %7d | %8.3f | %8.2f | %8.2f | %9.2f | %8.1f |\n",
                     qPrintable(c.Over ? c.Label + QStringLiteral(" (QUiLoader)") : c.Label),
                     r.value(QStringLiteral("bytes")).toDouble() / 1024,
                     r.value(QStringLiteral("widgets")).toInt(),
+                    r.value(QStringLiteral("check_ms")).toDouble(),
                     r.value(QStringLiteral("load_ms")).toDouble(),
                     r.value(QStringLiteral("show_ms")).toDouble(),
                     r.value(QStringLiteral("window_ms")).toDouble(),

@@ -1,62 +1,59 @@
-# The Debian packages: `cpack -G DEB` in a build folder configured for the prefix /usr
-# (scripts/package). Split as Debian splits a library and its users:
-#   velmora            the program, its desktop entry, icon and metadata       (component program)
-#   libvelmora0.2      the shared library, named after its soname              (component runtime)
-#   libvelmora-dev     the headers and the CMake package                       (component development)
-# Their dependencies on Qt and Box2D are found by dpkg-shlibdeps from the libraries linked, so
-# they follow whatever the build machine's are; the packages' own on each other are exact.
-set(CPACK_PACKAGE_NAME velmora)
-set(CPACK_PACKAGE_VENDOR "The Velmora developers")
-set(CPACK_PACKAGE_CONTACT "The Velmora developers <developers@velmora.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL ${VELMORA_HOMEPAGE})
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program's own library is not on the system while it is packed: dpkg-shlibdeps finds it in
-# the build folder and leaves it to the exact dependency below.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${PROJECT_BINARY_DIR}/libvelmora)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_GENERATOR DEB)
-set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL program runtime development)
+# SPDX-License-Identifier: MIT
+# The Debian packages, made by scripts/package from this build folder: each one is a component of
+# the install rules, installed with the prefix /usr (`cmake --install --component`), with what
+# Debian wants beside it. This file lays out, in debian/ of the build folder, what they are made
+# from:
+#   packages     one line per package, "NAME COMPONENT", in the order scripts/package prints them:
+#                  velmora          the program, its desktop files, manual page and README
+#                  libvelmoraX.Y    the shared library, named after its soname
+#                  libvelmora-dev   the headers, CMake package, pkg-config file and qmake module
+#   control      the source and binary stanzas (data/debian/control.in) that dpkg-gencontrol
+#                turns into each package's control file; dpkg-shlibdeps fills ${shlibs:Depends}
+#   changelog    the changelog (data/debian/changelog), installed gzipped in every package
+#   copyright    the machine-readable copyright file, with the licence of LICENSE, in every one
+# A new package (the API documentation, say) is a component of the install rules, a stanza in
+# control.in and a line in VELMORA_DEBIAN_PACKAGES; tests/desktop/check_package.sh and
+# apt_roundtrip.sh take the packages in that order. Files installed into a component (the
+# program's translations, say) go into its package as they are; the program finds what it installs
+# relative to itself (QCoreApplication::applicationDirPath()), never by a path compiled in, since
+# one build serves /usr and any other prefix.
+set(VELMORA_CONTACT "The Velmora developers <developers@velmora.org>")
+set(VELMORA_RUNTIME_PACKAGE libvelmora${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+# As libvelmora/CMakeLists.txt asks of Qt.
+set(VELMORA_QT_MINIMUM 6.4)
+set(VELMORA_DEBIAN_PACKAGES
+    "velmora program"
+    "${VELMORA_RUNTIME_PACKAGE} runtime"
+    "libvelmora-dev development")
 
-set(velmora_runtime_package libvelmora${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
-set(velmora_exact "(= ${PROJECT_VERSION})")
+set(debian_dir ${PROJECT_BINARY_DIR}/debian)
+list(JOIN VELMORA_DEBIAN_PACKAGES "\n" packages)
+file(WRITE ${debian_dir}/packages "${packages}\n")
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/control.in ${debian_dir}/control @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog ${debian_dir}/changelog COPYONLY)
 
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME velmora)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${velmora_runtime_package} ${velmora_exact}")
-set(CPACK_COMPONENT_PROGRAM_DESCRIPTION
-    "widgets of a window that fall, tumble and come to rest
-Velmora is a desktop toy that turns the ordinary widgets of a window into
-rigid bodies. At a click on its toolbar a check box, an edit box, sliders,
-scroll bars, buttons and more fall under gravity, collide, tumble and come to
-rest on the window's floor, keep working while they lie turned, and fly back
-to their places at the next click.")
-
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${velmora_runtime_package})
-set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-# A shlibs file, so that programs built against the library depend on this package, and the
-# ldconfig trigger.
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
-    "makes the widgets of any Qt Widgets window fall, and puts them back
-Velmora turns the child widgets of any Qt Widgets container into rigid bodies
-(Box2D) that fall, collide and come to rest inside it, still usable while
-they lie turned; the user may pick one up and throw it, or shake the window.
-Put back flies every widget home into its layout, exactly as it was.
-This package holds the shared library.")
-
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libvelmora-dev)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "${velmora_runtime_package} ${velmora_exact}, qt6-base-dev (>= 6.4), libbox2d-dev")
-# The headers and the CMake files hold no binary: nothing for dpkg-shlibdeps to find.
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-    "makes the widgets of any Qt Widgets window fall - development files
-Velmora turns the child widgets of any Qt Widgets container into rigid bodies
-(Box2D) that fall, collide and come to rest inside it, and puts them back.
-This package holds the headers and the CMake package:
-find_package(Velmora 0.2) gives the target Velmora::Velmora.")
-include(CPack)
+# The licence's text after its title and copyright line, as a copyright file's License paragraph
+# holds it: each line indented by one space, an empty line as " .".
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE licence_lines)
+set(VELMORA_LICENSE_TEXT "")
+set(in_text FALSE)
+foreach(line IN LISTS licence_lines)
+    if(line MATCHES "^Permission is hereby granted")
+        set(in_text TRUE)
+    endif()
+    if(NOT in_text)
+        continue()
+    endif()
+    if(line STREQUAL "")
+        string(APPEND VELMORA_LICENSE_TEXT " .\n")
+    else()
+        string(APPEND VELMORA_LICENSE_TEXT " ${line}\n")
+    endif()
+endforeach()
+string(REGEX REPLACE "\n$" "" VELMORA_LICENSE_TEXT "${VELMORA_LICENSE_TEXT}")
+# The template's first line, a comment, is not the format's.
+file(READ ${PROJECT_SOURCE_DIR}/data/debian/copyright.in copyright)
+string(REGEX REPLACE "^#[^\n]*\n" "" copyright "${copyright}")
+file(CONFIGURE OUTPUT ${debian_dir}/copyright CONTENT "${copyright}" @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/data/debian/copyright.in)

@@ -22,4 +22,11 @@ public:
     /// older ones say nothing of how the window moves now. None where the platform does not tell a
     /// window its place. Allocates nothing. One reader: what one caller takes, no other sees.
     virtual int TakePlaces(TPlace (&places)[kCapacity]) = 0;
+
+    /// Told that the driver jolted what lies in the window by the window's change of velocity
+    /// (`dx`, `dy`, px/s on the screen) at `time`: for a window that records what it felt. Does
+    /// nothing by default. Allocates nothing where the window does not record.
+    virtual void Felt(double time, double dx, double dy) {
+        static_cast<void>(time), static_cast<void>(dx), static_cast<void>(dy);
+    }
 };

@@ -13,6 +13,21 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kWallHalfThickness = 0.5; // meters
 constexpr float kWidgetFriction = 0.7f;
 constexpr float kWidgetRestitution = 0.5f;
+
+// Where a widget's centre lies along one axis, in pixels: its top-left corner plus half its size.
+// Turning a widget about its centre does not move it.
+double CentreOf(float position, float size) {
+    return static_cast<double>(position) + static_cast<double>(size) / 2;
+}
+
+// A body's angle (radians, counter-clockwise in the world) as a widget's rotation (degrees,
+// clockwise on the screen), and back.
+float RotationOf(float angle) {
+    return static_cast<float>(-static_cast<double>(angle) * 180.0 / kPi);
+}
+float AngleOf(float rotation) {
+    return static_cast<float>(-static_cast<double>(rotation) * kPi / 180.0);
+}
 } // namespace
 
 TFmxPhysicsDemo::TFmxPhysicsDemo(std::unique_ptr<TTimer> timer, const TReferenceClock& clock)
@@ -68,12 +83,17 @@ b2Vec2 TFmxPhysicsDemo::ScreenToWorld(double x, double y) const {
     return {static_cast<float>(posX), static_cast<float>(posY)};
 }
 
+TFmxPhysicsDemo::TScreenPoint TFmxPhysicsDemo::WorldToScreen(b2Vec2 p) const {
+    return {static_cast<float>(p.x * FScaleX + FScreenWidth / 2),
+            static_cast<float>(FScreenHeight / 2 - p.y * FScaleY)};
+}
+
 TFmxPhysicsDemo::TWorldRect TFmxPhysicsDemo::ControlRectToWorld(float ptX, float ptY, float w,
                                                                 float h) const {
     const double halfSizeX = w / FScaleX / 2;
     const double halfSizeY = h / FScaleY / 2;
-    const float cx = static_cast<float>(static_cast<double>(ptX) + static_cast<double>(w) / 2);
-    const float cy = static_cast<float>(static_cast<double>(ptY) + static_cast<double>(h) / 2);
+    const float cx = static_cast<float>(CentreOf(ptX, w));
+    const float cy = static_cast<float>(CentreOf(ptY, h));
     const b2Vec2 centre = ScreenToWorld(cx, cy);
     return {centre.x, centre.y, static_cast<float>(halfSizeX), static_cast<float>(halfSizeY)};
 }
@@ -97,13 +117,10 @@ void TFmxPhysicsDemo::TimerTick() {
     JoltByWindowMotion();
     for (TControl* c : FCtrls) {
         const b2Body* body = BodyOf(*c);
-        const b2Vec2 p = body->GetPosition();
-        const float a = body->GetAngle();
-        const float sx = static_cast<float>(p.x * FScaleX + FScreenWidth / 2);
-        const float sy = static_cast<float>(FScreenHeight / 2 - p.y * FScaleY);
-        c->SetPositionX(sx - c->GetWidth() / 2);
-        c->SetPositionY(sy - c->GetHeight() / 2);
-        SetRotation(*c, static_cast<float>(-static_cast<double>(a) * 180.0 / kPi));
+        const TScreenPoint centre = WorldToScreen(body->GetPosition());
+        c->SetPositionX(centre.x - c->GetWidth() / 2);
+        c->SetPositionY(centre.y - c->GetHeight() / 2);
+        SetRotation(*c, RotationOf(body->GetAngle()));
     }
 }
 
@@ -168,6 +185,7 @@ void TFmxPhysicsDemo::JoltByWindowMotion() {
         joltX *= kMaxJolt / length;
         joltY *= kMaxJolt / length;
     }
+    FWindowPlace->Felt(FSimCtrls->GetLastTime(), change.X, change.Y);
     const b2Vec2 jolt(static_cast<float>(joltX), static_cast<float>(joltY));
     for (b2Body* body = FSimCtrls->World().GetBodyList(); body; body = body->GetNext()) {
         if (body->GetType() != b2_dynamicBody)
@@ -241,12 +259,10 @@ void TFmxPhysicsDemo::RemoveControl(const TControl& ctrl) {
 
 void TFmxPhysicsDemo::PlaceBodiesAtControls() {
     for (TControl* c : FCtrls) {
-        const double cx = static_cast<double>(c->GetPositionX()) + c->GetWidth() / 2.0;
-        const double cy = static_cast<double>(c->GetPositionY()) + c->GetHeight() / 2.0;
-        const float angle =
-            static_cast<float>(-static_cast<double>(c->GetRotationAngle()) * kPi / 180.0);
+        const double cx = CentreOf(c->GetPositionX(), c->GetWidth());
+        const double cy = CentreOf(c->GetPositionY(), c->GetHeight());
         b2Body* body = BodyOf(*c);
-        body->SetTransform(ScreenToWorld(cx, cy), angle);
+        body->SetTransform(ScreenToWorld(cx, cy), AngleOf(c->GetRotationAngle()));
         body->SetLinearVelocity(b2Vec2(0, 0));
         body->SetAngularVelocity(0);
         body->SetAwake(true);

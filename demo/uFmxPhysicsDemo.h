@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../simulation/uSimulationFmxCtrls.h"
 #include "TTimer.h"
 #include "TWindowMotion.h"
+#include "uSimulationFmxCtrls.h"
 
 #include <memory>
 #include <vector>
@@ -39,8 +39,7 @@ public:
 
     /// A stopped demo with an empty world, whose clock counts from now. Takes ownership of
     /// `timer`; `clock` is not owned and must outlive the demo.
-    explicit TFmxPhysicsDemo(std::unique_ptr<TTimer> timer,
-                             const TReferenceClock& clock = TSteadyClock::Instance());
+    explicit TFmxPhysicsDemo(std::unique_ptr<TTimer> timer, const TReferenceClock& clock);
     /// Stops the timer, then frees the list, the world with all its bodies, and the timer.
     ~TFmxPhysicsDemo();
 
@@ -129,9 +128,14 @@ private:
         float posX, posY;           // centre, meters
         float halfSizeX, halfSizeY; // meters
     };
+    struct TScreenPoint {
+        float x, y; // pixels
+    };
 
     /// From a screen point (pixels) to the world (meters).
     b2Vec2 ScreenToWorld(double x, double y) const;
+    /// From a world point (meters) to the screen (pixels), rounded to single precision.
+    TScreenPoint WorldToScreen(b2Vec2 p) const;
     /// Adds the four walls of the current screen area.
     void AddWalls();
     /// From a widget's top-left point and size (pixels) to a world box.

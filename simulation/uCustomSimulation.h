@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TReferenceClock.h"
-#include "TSteadyClock.h"
 
 #include <memory>
 #include <type_traits>
@@ -46,11 +45,6 @@ public:
         TPtr<TSim> simulation(new TSim(TCreationKey{}, clock, std::forward<TArgs>(args)...));
         static_cast<TCustomSimulation*>(simulation.get())->InitializeSimulation();
         return simulation;
-    }
-
-    /// Create on the process's steady clock.
-    template <class TSim> static TPtr<TSim> Create() {
-        return Create<TSim>(TSteadyClock::Instance());
     }
 
     TCustomSimulation(const TCustomSimulation&) = delete;

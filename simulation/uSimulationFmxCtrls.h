@@ -24,7 +24,8 @@ class TSimulationFmxCtrls : public TFlatBox2DSimulation {
 public:
     /// The smallest half extent a box gets, in meters. A widget or screen area of zero width or
     /// height would otherwise make a box of zero area, which the engine cannot give a mass to (it
-    /// aborts) and cannot collide properly. Every real widget is far above it (1 px = 0.05 m).
+    /// aborts) and cannot collide properly. Every real widget is far above it: at the driver's
+    /// 10 px per meter, a widget 1 px wide has a half extent of 0.05 m.
     static constexpr float kMinHalfExtent = 0.001f;
 
     using TFlatBox2DSimulation::TFlatBox2DSimulation;

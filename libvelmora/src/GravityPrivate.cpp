@@ -12,6 +12,7 @@
 #include "TQtTimer.h"
 #include "TSelections.h"
 #include "TStage.h"
+#include "TSteadyClock.h"
 #include "TWidgetWindowPlace.h"
 #include "WhatFalls.h"
 #include "uFmxPhysicsDemo.h"

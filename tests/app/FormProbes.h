@@ -1,9 +1,10 @@
 #pragma once
 
 // Small helpers of the window tests: finding a physics widget, the points and colours where it
-// shows, the world under it, the popups open, and the test's strictness about warnings. None of
-// them changes the window.
+// shows, the world under it and the popups open; and, from FailOnAnyWarning.h, the test's
+// strictness about warnings. None of them changes the window.
 
+#include "FailOnAnyWarning.h"
 #include "GravityPrivate.h"
 #include "TLooseWidget.h"
 #include "TProxyControl.h"
@@ -17,8 +18,6 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QImage>
-#include <QRegularExpression>
-#include <QTest>
 
 using Velmora::TLooseWidget;
 using Velmora::TProxyControl;
@@ -110,13 +109,4 @@ inline const b2MouseJoint* HandJoint(const TFmxPhysicsDemo& demo) {
         if (j->GetType() == e_mouseJoint)
             return static_cast<const b2MouseJoint*>(j);
     return nullptr;
-}
-
-/// Fails the running test function on any warning Qt logs: a robust window logs none. The
-/// exceptions are the offscreen platform's own limits: a combo box raises its list's window before
-/// showing it, and a widget put back from a scene into the window leaves the window of its own it
-/// had there, which that platform can neither raise, reparent nor give size hints to, and says so.
-inline void FailOnAnyWarning() {
-    QTest::failOnWarning(QRegularExpression(
-        "^(?!This plugin does not support (raise\\(\\)|setParent!|propagateSizeHints\\(\\))$)"));
 }

@@ -3,6 +3,7 @@
 #include "GravityPrivate.h"
 #include "TManualClock.h"
 #include "TTrackedTimer.h"
+#include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
 #include <velmora/Gravity.h>
@@ -14,6 +15,9 @@
 /// when the test says.
 class TFormFixture {
 public:
+    /// Simulated time between two ticks, in milliseconds: the worlds' own timer period.
+    static constexpr int kTickMilliseconds = TFmxPhysicsDemo::kTimerInterval;
+
     TFormFixture()
         : Form(std::make_unique<TFormFmxPhysics>([this](Velmora::Gravity& gravity) {
               Velmora::GravityPrivate::get(gravity)->setTime(
@@ -33,8 +37,9 @@ public:
     /// home. A rebuilt demo may reuse the freed demo's address, so a saved demo pointer cannot
     /// tell.
     std::size_t DemosBuilt() const { return Timers.size(); }
-    /// Advances the clock by `ms` and fires the current timer; false if it is stopped.
-    bool Tick(int ms = 15) {
+    /// Advances the clock by `ms` (a tick by default) and fires the current timer; false if it is
+    /// stopped.
+    bool Tick(int ms = kTickMilliseconds) {
         Clock.AdvanceMilliseconds(ms);
         return Timer().Fire();
     }

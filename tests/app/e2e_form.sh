@@ -8,12 +8,10 @@
 set -euo pipefail
 program=$1
 form=$2
-shots=${3:-$(mktemp -d)}
-mkdir -p "$shots"
+shots=${3:-}
 tag=e2e-form
-source "$(dirname "$0")/../../scripts/lib/program-on-x.sh"
-need_tools xdotool xwininfo import compare convert
-fail_note="screenshots in $shots"
+source "$(dirname "$0")/e2e_common.sh"
+need_tools xwininfo
 
 # A bad form: one line, status 2, no window.
 printf 'not a form\n' >"$runtime/bad.ui"

@@ -5,12 +5,9 @@
 #   e2e_putback.sh PATH/TO/velmora [SHOT_DIR]
 set -euo pipefail
 program=$1
-shots=${2:-$(mktemp -d)}
-mkdir -p "$shots"
+shots=${2:-}
 tag=e2e-putback
-source "$(dirname "$0")/../../scripts/lib/program-on-x.sh"
-need_tools xdotool import compare convert
-fail_note="screenshots in $shots"
+source "$(dirname "$0")/e2e_common.sh"
 
 start_program env QT_QPA_PLATFORM=xcb "$program"
 settle before

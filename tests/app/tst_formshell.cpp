@@ -10,6 +10,7 @@
 #include "TManualTimer.h"
 #include "TToolBand.h"
 #include "TUiForms.h"
+#include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
 
 #include <velmora/Gravity.h>
@@ -32,7 +33,7 @@ namespace {
 /// Runs every Gravity a shell makes on one manual clock and manual timers.
 class TManualTime {
 public:
-    TFormShell::TPrepareGravity Prepare() {
+    TPrepareGravity Prepare() {
         return [this](Velmora::Gravity& gravity) {
             Velmora::GravityPrivate::get(gravity)->setTime(
                 [this] {
@@ -43,9 +44,9 @@ public:
                 Clock);
         };
     }
-    /// One tick of 15 ms on the newest timer; events posted meanwhile are delivered.
+    /// One tick on the newest timer; events posted meanwhile are delivered.
     bool Tick() {
-        Clock.AdvanceMilliseconds(15);
+        Clock.AdvanceMilliseconds(TFmxPhysicsDemo::kTimerInterval);
         const bool fired = !Timers.empty() && Timers.back()->Fire();
         QCoreApplication::processEvents();
         return fired;

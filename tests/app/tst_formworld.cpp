@@ -16,17 +16,10 @@ struct TWall {
 
 std::vector<TWall> Walls(const TFmxPhysicsDemo& demo) {
     std::vector<TWall> walls;
-    for (const b2Body* b = demo.GetSimulation().World().GetBodyList(); b; b = b->GetNext())
+    for (const b2Body* b : BodiesOldestFirst(demo.GetSimulation().World()))
         if (b->GetType() == b2_staticBody)
             walls.push_back({b->GetPosition(), HalfExtents(*b)});
     return walls;
-}
-
-int DynamicBodyCount(const TFmxPhysicsDemo& demo) {
-    int count = 0;
-    for (const b2Body* b = demo.GetSimulation().World().GetBodyList(); b; b = b->GetNext())
-        count += b->GetType() == b2_dynamicBody;
-    return count;
 }
 
 // Floor, ceiling, left and right wall of a client area, in any order.
@@ -53,7 +46,7 @@ void VerifyWalls(const TFmxPhysicsDemo& demo, float w, float h) {
 void VerifyBodiesWhereWidgetsStand(const TFormFmxPhysics& form) {
     const TFmxPhysicsDemo& demo = *DemoOf(form);
     QVERIFY(demo.GetControls() == ControlsOf(form));
-    QCOMPARE(DynamicBodyCount(demo), 11);
+    QCOMPARE(BodiesOfType(demo.GetSimulation().World(), b2_dynamicBody), 11);
     for (const TControl* c : ControlsOf(form)) {
         const b2Body* body = BodyOf(*c);
         const b2Vec2 expected = WorldCentreOf(*c, form.width(), form.height());
@@ -274,13 +267,7 @@ void TstFormWorld::sceneAtRestSchedulesNoRepaint() {
     f.Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form.get()));
     f.Form->ButtonPhysicsClick();
-    auto anyAwake = [&] {
-        const b2World& world = DemoOf(*f.Form)->GetSimulation().World();
-        for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
-            if (b->IsAwake() && b->GetType() == b2_dynamicBody)
-                return true;
-        return false;
-    };
+    auto anyAwake = [&] { return AwakeBodies(DemoOf(*f.Form)->GetSimulation().World()) > 0; };
     for (int i = 0; i < 4000 && anyAwake(); ++i)
         f.Tick();
     QVERIFY(!anyAwake());

@@ -110,7 +110,7 @@ void TstRobustness::closingWhileRunningFreesTheDemo() {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.data()));
     form->ButtonPhysicsClick();
-    clock.AdvanceMilliseconds(15);
+    clock.AdvanceMilliseconds(TFmxPhysicsDemo::kTimerInterval);
     QVERIFY(timers.back()->Fire());
 
     QVERIFY(form->close());

@@ -66,6 +66,9 @@ class TstUiFileCheck : public QObject {
 private slots:
     void refusesWithOnePhrase_data();
     void refusesWithOnePhrase();
+    void namesACircleWithoutTheWayIntoIt_data();
+    void namesACircleWithoutTheWayIntoIt();
+    void countsATableAroundAnotherInTheTotal();
     void recordsWhatTheLoaderNeeds();
 };
 
@@ -120,8 +123,8 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
                                         << "more after the form's end at line 7, column 5";
 
     // Size.
-    QTest::newRow("size at the limit") << FormOfSize(TUiFileCheck::MaxFileBytes) << QString();
-    QTest::newRow("size over the limit")
+    QTest::newRow("file size at the limit") << FormOfSize(TUiFileCheck::MaxFileBytes) << QString();
+    QTest::newRow("file size over the limit")
         << FormOfSize(TUiFileCheck::MaxFileBytes + 1)
         << "the file is 1048577 bytes long; forms are at most 1048576 bytes (1024 KiB)";
 
@@ -244,9 +247,9 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
         << QString();
 
     // Numbers that are sizes, counts or indices.
-    QTest::newRow("size at the limit")
+    QTest::newRow("minimum size at the limit")
         << LabelWith(Size("minimumSize", "10000", "-10000")) << QString();
-    QTest::newRow("size over the limit")
+    QTest::newRow("minimum size over the limit")
         << LabelWith(Size("minimumSize", "10001", "1"))
         << "minimumSize width 10001 at line 6; such numbers run from -10000 to 10000";
     QTest::newRow("margin 2e9")
@@ -393,6 +396,40 @@ void TstUiFileCheck::refusesWithOnePhrase() {
     const TUiFileCheck check(form);
     QCOMPARE(check.error(), error);
     QCOMPARE(check.passed(), error.isEmpty());
+}
+
+void TstUiFileCheck::namesACircleWithoutTheWayIntoIt_data() {
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("custom widgets")
+        << UiForm("", "QWidget", CustomWidgets({{"X", "A"}, {"A", "B"}, {"B", "A"}}))
+        << "custom widgets extend in a circle: A, B (line 8)";
+    // From a, the search goes to b, then into the dead end d, back, and on to c and b again.
+    QTest::newRow("connections, past a dead end")
+        << Connections({{"a", "clicked()", "b", "click()"},
+                        {"b", "clicked()", "d", "click()"},
+                        {"b", "toggled(bool)", "c", "toggle()"},
+                        {"c", "toggled(bool)", "b", "toggle()"}})
+        << "connections call one another without end: b toggled(bool) → c toggle(), c "
+           "toggled(bool) → b toggle() (line 10)";
+}
+
+void TstUiFileCheck::namesACircleWithoutTheWayIntoIt() {
+    QFETCH(QByteArray, form);
+    QFETCH(QString, error);
+    QCOMPARE(TUiFileCheck(form).error(), error);
+}
+
+void TstUiFileCheck::countsATableAroundAnotherInTheTotal() {
+    // The outer table's counts pass while it is read (600 000 cells); the inner one closes
+    // first, then the outer one takes the total over the limit.
+    const QByteArray counts = Property("rowCount", "<number>1000</number>") +
+                              Property("columnCount", "<number>600</number>");
+    const QByteArray form =
+        UiForm("<widget class=\"QTableWidget\" name=\"t\">\n" + counts +
+               "<widget class=\"QTableWidget\" name=\"u\">\n" + counts + "</widget>\n</widget>\n");
+    QCOMPARE(TUiFileCheck(form).error(),
+             "table widgets of 1200000 cells by line 12 (rows × columns); at most 1000000 in all");
 }
 
 void TstUiFileCheck::recordsWhatTheLoaderNeeds() {

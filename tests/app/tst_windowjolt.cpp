@@ -159,8 +159,9 @@ void TstWindowJolt::changeOfSpeedJoltsEveryWidget() {
         if (!allAre(jolt, "going on"))
             return;
     }
-    // Stopping takes it all back, once the window has said nothing for a while.
-    p.RunTo(t + 150000);
+    // Stopping takes it all back, once the window has said nothing for longer than a window
+    // manager on a loaded machine stalls a steady move.
+    p.RunTo(t + 250000);
     allAre(b2Vec2(0, 0), "stopped");
 }
 

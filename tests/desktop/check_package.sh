@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Checks the Debian packages built by scripts/package: lists their contents, and checks that
-#   velmora         holds the program, its desktop entry, metadata and icons, and depends on the
-#                   Qt libraries and on exactly its own version of the library;
-#   libvelmoraX.Y   holds the shared library under its soname, names it in its shlibs file, and
-#                   depends on Qt and Box2D (found by dpkg-shlibdeps);
-#   libvelmora-dev  holds the headers, the development link and the CMake package;
-# that nothing lies in two of them, that no binary has a run path, and that the program and all
-# three carry the version the program reports.
+# Checks the Debian packages made by scripts/package: lists their contents, and checks that
+#   velmora         holds the program, its desktop entry, metadata, icons, manual page and README,
+#                   and depends on the Qt libraries and, through its shlibs file, on its library;
+#   libvelmoraX.Y   holds the shared library under its soname, names it in its shlibs file, has
+#                   ldconfig run by a trigger, and depends on Qt and Box2D (found by
+#                   dpkg-shlibdeps);
+#   libvelmora-dev  holds the headers, the development link, the CMake package, velmora.pc and
+#                   the qmake module, depends on exactly its library and Qt's development files,
+#                   and names Box2D nowhere;
+# that each has its copyright file and changelog and no maintainer script, that the library and
+# -dev are Multi-Arch: same, that nothing lies in two of them, that every file is root's and of
+# one time, that no binary has a run path, and that the program and all three carry the version
+# the program reports.
 #   check_package.sh PATH/TO/velmora_*.deb PATH/TO/libvelmoraX.Y_*.deb PATH/TO/libvelmora-dev_*.deb
 set -euo pipefail
 [ $# -eq 3 ] || { echo "usage: check_package.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb" >&2; exit 2; }
@@ -22,56 +27,95 @@ has() { # has DEB PATTERN...: every pattern matches a file of the package
         grep -qx "$path" <<<"$listing" || fail "no $path in $(basename "$deb")"
     done
 }
-depends_on() { # depends_on DEB NAME...: the package's Depends name each library
+depends_on() { # depends_on DEB NAME...: the package's Depends name each package
     local deb=$1 depends
     shift
     depends=$(dpkg-deb -f "$deb" Depends)
-    for library in "$@"; do
-        grep -q "\\b$library" <<<"$depends" || fail "$(basename "$deb"): Depends does not name $library"
+    for package in "$@"; do
+        grep -q "\\b$package" <<<"$depends" || fail "$(basename "$deb"): Depends does not name $package"
     done
+}
+field() { # field DEB NAME VALUE: the control field NAME is VALUE
+    [ "$(dpkg-deb -f "$1" "$2")" = "$3" ] || fail "$(basename "$1"): $2 is '$(dpkg-deb -f "$1" "$2")', not '$3'"
 }
 
 version=$(dpkg-deb -f "$program" Version)
 soname=libvelmora.so.${version%.*}
 runtime_name=$(dpkg-deb -f "$runtime" Package)
 libdir='./usr/lib/[a-z0-9_]*-linux-gnu'
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
 for deb in "$program" "$runtime" "$development"; do
+    name=$(dpkg-deb -f "$deb" Package)
     dpkg-deb -c "$deb"
-    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$(basename "$deb") is not version $version"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$name is not version $version"
+    # Debian's documents: the copyright file in the machine-readable format, under the MIT
+    # licence, and the changelog, gzipped without a name or time, its newest entry this version.
+    has "$deb" "./usr/share/doc/$name/copyright" "./usr/share/doc/$name/changelog\\.gz"
+    dpkg-deb -x "$deb" "$tmp/$name"
+    copyright=$tmp/$name/usr/share/doc/$name/copyright
+    head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "$name: the copyright file is not in the machine-readable format"
+    grep -qx 'License: MIT' "$copyright" || fail "$name: the copyright file names no MIT licence"
+    grep -q 'Permission is hereby granted' "$copyright" || fail "$name: the copyright file lacks the licence's text"
+    changelog=$tmp/$name/usr/share/doc/$name/changelog.gz
+    [ "$(od -An -j3 -N5 -tx1 "$changelog" | tr -d ' ')" = 0000000000 ] ||
+        fail "$name: changelog.gz keeps a file name or time (not gzip -n)"
+    zcat "$changelog" | head -1 | grep -q "^velmora ($version) " ||
+        fail "$name: the changelog's newest entry is not $version"
+    # No maintainer script: the library's ldconfig is a trigger.
+    dpkg-deb -e "$deb" "$tmp/$name.control"
+    for script in preinst postinst prerm postrm; do
+        [ ! -e "$tmp/$name.control/$script" ] || fail "$name has a $script script"
+    done
+    # Root's files, every one of the same time (the commit's).
+    times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time | awk '{ print $2, $4, $5 }' | sort -u)
+    [ "$(wc -l <<<"$times")" = 1 ] && [[ $times == root/root* ]] ||
+        fail "$name: files of other owners or times: $times"
 done
 
 has "$program" ./usr/bin/velmora './usr/share/applications/.*\.desktop' \
     './usr/share/metainfo/.*\.metainfo\.xml' './usr/share/icons/hicolor/scalable/apps/.*\.svg' \
-    './usr/share/icons/hicolor/48x48/apps/.*\.png'
+    './usr/share/icons/hicolor/48x48/apps/.*\.png' ./usr/share/man/man1/velmora.1.gz \
+    ./usr/share/doc/velmora/README.md.gz
 depends_on "$program" libqt6core6 libqt6gui6 libqt6widgets6
-grep -q "\\b$runtime_name (= $version)" <<<"$(dpkg-deb -f "$program" Depends)" ||
-    fail "velmora does not depend on $runtime_name (= $version)"
+grep -q "\\b$runtime_name (>= $version)" <<<"$(dpkg-deb -f "$program" Depends)" ||
+    fail "velmora does not depend on $runtime_name (>= $version)"
+field "$program" Section x11
 
 [ "$runtime_name" = "libvelmora${version%.*}" ] || fail "the library's package is $runtime_name"
 has "$runtime" "$libdir/libvelmora\\.so\\.$version" "$libdir/$soname"
 depends_on "$runtime" libqt6core6 libqt6gui6 libqt6widgets6 libbox2d
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-dpkg-deb -e "$runtime" "$tmp/control"
-grep -qx "libvelmora ${version%.*} $runtime_name (>= $version)" "$tmp/control/shlibs" ||
+grep -qx "libvelmora ${version%.*} $runtime_name (>= $version)" "$tmp/$runtime_name.control/shlibs" ||
     fail "shlibs does not name $soname"
+grep -qx "activate-noawait ldconfig" "$tmp/$runtime_name.control/triggers" ||
+    fail "$runtime_name does not trigger ldconfig"
+field "$runtime" Section libs
 
 has "$development" ./usr/include/velmora/Gravity.h ./usr/include/velmora/velmora_global.h \
     ./usr/include/velmora/version.h "$libdir/libvelmora\\.so" \
-    "$libdir/cmake/Velmora/VelmoraConfig\\.cmake" "$libdir/cmake/Velmora/VelmoraTargets\\.cmake"
-depends_on "$development" "$runtime_name" qt6-base-dev libbox2d-dev
+    "$libdir/cmake/Velmora/VelmoraConfig\\.cmake" "$libdir/cmake/Velmora/VelmoraTargets\\.cmake" \
+    "$libdir/pkgconfig/velmora\\.pc" "$libdir/qt6/mkspecs/modules/qt_lib_velmora\\.pri"
+depends_on "$development" "$runtime_name (= $version)" qt6-base-dev
+field "$development" Section libdevel
+# A user of the library needs nothing of Box2D: no header, CMake or pkg-config file names it.
+if grep -rli box2d "$tmp/libvelmora-dev/usr" >&2; then
+    fail "libvelmora-dev names Box2D in the files above"
+fi
+! dpkg-deb -f "$development" Depends | grep -qi box2d || fail "libvelmora-dev depends on Box2D"
+for deb in "$runtime" "$development"; do field "$deb" Multi-Arch same; done
 
 duplicates=$(for deb in "$program" "$runtime" "$development"; do files "$deb"; done | sort | uniq -d)
 [ -z "$duplicates" ] || fail "in more than one package: $duplicates"
 
 # The program as installed: beside its library, no run path, the version it says it is.
-for deb in "$program" "$runtime"; do dpkg-deb -x "$deb" "$tmp/root"; done
-for binary in "$tmp/root/usr/bin/velmora" "$tmp"/root/usr/lib/*/libvelmora.so.*.*.*; do
+for binary in "$tmp/velmora/usr/bin/velmora" "$tmp/$runtime_name"/usr/lib/*/libvelmora.so.*.*.*; do
     ! readelf -d "$binary" | grep -qE 'R(UN)?PATH' || fail "$binary has a run path"
 done
-reported=$(env -u DISPLAY -u WAYLAND_DISPLAY LD_LIBRARY_PATH="$(dirname "$tmp"/root/usr/lib/*/"$soname")" \
-    "$tmp/root/usr/bin/velmora" --version)
+reported=$(env -u DISPLAY -u WAYLAND_DISPLAY \
+    LD_LIBRARY_PATH="$(dirname "$tmp/$runtime_name"/usr/lib/*/"$soname")" \
+    "$tmp/velmora/usr/bin/velmora" --version)
 [ "$reported" = "velmora $version" ] ||
     fail "the program reports '$reported', the packages are version $version"
 echo "check_package: $(basename "$program"), $(basename "$runtime"), $(basename "$development"):" \
-    "contents, dependencies, shlibs and version as expected"
+    "contents, documents, dependencies, shlibs, trigger and version as expected"

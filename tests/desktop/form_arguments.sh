@@ -10,6 +10,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "form-arguments: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/expect_running.sh"
 
 form() { # FILE BODY [TAIL] [ROOT]: a form of class ROOT (QWidget) around BODY
     printf '<?xml version="1.0" encoding="UTF-8"?>\n<ui version="4.0">\n <class>Form</class>\n <widget class="%s" name="Form">\n%s\n </widget>\n%s\n</ui>\n' \
@@ -66,14 +67,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 sleep 0.3
-if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-else
-    status=0
-    wait "$pid" || status=$?
-    fail "partial: ended, status $status: $(cat "$tmp/err")"
-fi
+expect_running partial "$pid" "$tmp/err"
 # The offscreen platform adds notes of its own limits.
 grep -v '^This plugin does not support' "$tmp/err" >"$tmp/told" || true
 grep -Eqx -- "$tmp/partial.ui: line 5: .*noSuchProperty.*" "$tmp/told" &&

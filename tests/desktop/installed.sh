@@ -15,24 +15,33 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 icons=$prefix/share/icons/hicolor
 failures=0
 fail() { echo "installed: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/expect_running.sh"
 
 # Files: these and no others (nothing of the build or the tests leaks in): the program, its
-# desktop files, and the library with its headers and CMake package.
+# desktop files, manual page and README, and the library (in lib/ARCH, as on Debian) with its
+# headers, CMake package, pkg-config file and qmake module.
+lib=lib/$(gcc -print-multiarch)
 expected=$(
     printf '%s\n' bin/velmora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-        "share/icons/hicolor/scalable/apps/$id.svg" "lib/libvelmora.so.$version" \
+        "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/velmora.1.gz \
+        share/doc/velmora/README.md "$lib/libvelmora.so.$version" \
         include/velmora/Gravity.h include/velmora/velmora_global.h include/velmora/version.h \
-        lib/cmake/Velmora/VelmoraConfig.cmake lib/cmake/Velmora/VelmoraConfigVersion.cmake \
-        lib/cmake/Velmora/VelmoraTargets.cmake lib/cmake/Velmora/VelmoraTargets-relwithdebinfo.cmake
+        "$lib/cmake/Velmora/VelmoraConfig.cmake" "$lib/cmake/Velmora/VelmoraConfigVersion.cmake" \
+        "$lib/cmake/Velmora/VelmoraTargets.cmake" \
+        "$lib/cmake/Velmora/VelmoraTargets-relwithdebinfo.cmake" "$lib/pkgconfig/velmora.pc" \
+        "$lib/qt6/mkspecs/modules/qt_lib_velmora.pri"
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||')
 # The library's names: the development link to the soname's, the soname's to the file.
-[ "$(readlink "$prefix/lib/libvelmora.so")" = "libvelmora.so.${version%.*}" ] &&
-    [ "$(readlink "$prefix/lib/libvelmora.so.${version%.*}")" = "libvelmora.so.$version" ] ||
+[ "$(readlink "$prefix/$lib/libvelmora.so")" = "libvelmora.so.${version%.*}" ] &&
+    [ "$(readlink "$prefix/$lib/libvelmora.so.${version%.*}")" = "libvelmora.so.$version" ] ||
     fail "the library's links are not libvelmora.so -> .so.${version%.*} -> .so.$version"
+# The program finds the library by its run path, relative to itself: the prefix may move.
+runpath=$(readelf -d "$velmora" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p')
+[ "$runpath" = "\$ORIGIN/../$lib" ] || fail "the program's run path is '$runpath', not \$ORIGIN/../$lib"
 # No run path into the build tree, in the program or in the library.
-for binary in "$velmora" "$prefix/lib/libvelmora.so.$version"; do
+for binary in "$velmora" "$prefix/$lib/libvelmora.so.$version"; do
     if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$(cd "$(dirname "$0")/../.." && pwd)"; then
         fail "$binary has a run path into the source or build tree"
     fi
@@ -164,14 +173,7 @@ for i in "${!runs[@]}"; do
 done
 sleep 0.5
 for i in "${!runs[@]}"; do
-    if kill -0 "${pids[$i]}" 2>/dev/null; then
-        kill "${pids[$i]}"
-        wait "${pids[$i]}" 2>/dev/null || true
-    else
-        status=0
-        wait "${pids[$i]}" || status=$?
-        fail "${runs[$i]}: ended at once, status $status: $(cat "$tmp/run$i.err")"
-    fi
+    expect_running "${runs[$i]}" "${pids[$i]}" "$tmp/run$i.err"
 done
 
 [ $failures = 0 ] || exit 1

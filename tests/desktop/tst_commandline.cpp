@@ -200,9 +200,10 @@ void TstCommandLine::helpListsWhatItTakes() {
     QCOMPARE(commandLine.action(), TAction::ShowHelp);
     const QString help = commandLine.text();
     QVERIFY(help.endsWith(QLatin1Char('\n')));
-    // The usage line names the form, and the help says where a form's limits are told.
+    // The usage line names the form, and the help points to the manual page, where a form's
+    // limits are told.
     QVERIFY2(help.contains(" [options] [FORM.ui]\n"), qPrintable(help));
-    QVERIFY2(help.contains("\"Qt Designer forms: what is accepted\""), qPrintable(help));
+    QVERIFY2(help.contains("man velmora"), qPrintable(help));
 
     // Each option line: "  -h, --help  Says..." or "  --platform <name>  Says...".
     static const QRegularExpression optionLine(

@@ -1,6 +1,8 @@
 // The image a loose widget is painted from is bounded: a window-sized widget at a high device
 // pixel ratio gets a coarser image, never below the device's own resolution, and beyond that no
 // image at all, painted as a plain proxy would paint it.
+#include "FailOnAnyWarning.h"
+#include "NoWindowLeft.h"
 #include "TCachedProxyWidget.h"
 
 #include <QtTest>
@@ -11,6 +13,8 @@ using Velmora::TCachedProxyWidget;
 class TstCacheBound : public QObject {
     Q_OBJECT
 private slots:
+    void init() { FailOnAnyWarning(); }
+    void cleanup() { VerifyNoWindowLeft(); }
     void imageMemoryIsBounded_data();
     void imageMemoryIsBounded();
 };

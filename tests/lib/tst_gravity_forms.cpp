@@ -2,8 +2,10 @@
 // keep working while loose (Tab, Enter, radio buttons), fly home, and leave the window exactly as
 // it was, pixel for pixel and key for key.
 #include "ContainerForms.h"
-#include "TGravityRig.h"
+#include "FailOnAnyWarning.h"
 #include "ImageDiff.h"
+#include "NoWindowLeft.h"
+#include "TGravityRig.h"
 #include "TLooseWidget.h"
 #include "TStage.h"
 
@@ -116,6 +118,8 @@ class TstGravityForms : public QObject {
 private slots:
     // A blinking text cursor would make two pictures of the same window differ.
     void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void init() { FailOnAnyWarning(); }
+    void cleanup() { VerifyNoWindowLeft(); }
     void fallsAndComesBackAsItWas_data();
     void fallsAndComesBackAsItWas();
 };

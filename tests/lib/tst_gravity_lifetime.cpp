@@ -3,6 +3,8 @@
 // mid-flight; the Gravity itself destroyed, which puts everything back at once. Run under the
 // sanitizers, a pointer that outlived its object shows here.
 #include "ContainerForms.h"
+#include "FailOnAnyWarning.h"
+#include "NoWindowLeft.h"
 #include "TGravityRig.h"
 #include "TLooseWidget.h"
 #include "TProxyControl.h"
@@ -28,6 +30,8 @@ class TstGravityLifetime : public QObject {
 private slots:
     // A blinking text cursor would make two pictures of the same window differ.
     void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void init() { FailOnAnyWarning(); }
+    void cleanup() { VerifyNoWindowLeft(); }
     void looseWidgetDeleted_data();
     void looseWidgetDeleted();
     void containerDeleted_data();

@@ -3,6 +3,8 @@
 // what the public calls warn about and refuse.
 #include "BodyProbes.h"
 #include "ContainerForms.h"
+#include "FailOnAnyWarning.h"
+#include "NoWindowLeft.h"
 #include "TGravityRig.h"
 #include "TLooseWidget.h"
 #include "TProxyControl.h"
@@ -49,6 +51,8 @@ Q_DECLARE_METATYPE(TOperation)
 class TstGravityStates : public QObject {
     Q_OBJECT
 private slots:
+    void init() { FailOnAnyWarning(); }
+    void cleanup() { VerifyNoWindowLeft(); }
     void operations_data();
     void operations();
     void runningTimeStandsStillWhileFrozen();

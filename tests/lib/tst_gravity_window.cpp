@@ -3,6 +3,8 @@
 // places through a resize, a splitter keeps its handles; and a widget that was under the pointer
 // while loose is not drawn hovered once back.
 #include "ContainerForms.h"
+#include "FailOnAnyWarning.h"
+#include "NoWindowLeft.h"
 #include "TGravityRig.h"
 #include "TLooseWidget.h"
 #include "TProxyControl.h"
@@ -19,6 +21,8 @@ class TstGravityWindow : public QObject {
 private slots:
     // A blinking text cursor would make two pictures of the same window differ.
     void initTestCase() { QApplication::setCursorFlashTime(0); }
+    void init() { FailOnAnyWarning(); }
+    void cleanup() { VerifyNoWindowLeft(); }
     void enterPressesTheLooseDefaultButton();
     void radioButtonsStayExclusive();
     void inheritedLookStays();

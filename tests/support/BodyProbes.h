@@ -55,6 +55,13 @@ inline bool IsFinite(const b2Body& b) {
            std::isfinite(b.GetLinearVelocity().y) && std::isfinite(b.GetAngularVelocity());
 }
 
+/// How many bodies of the world are of `type`.
+inline int BodiesOfType(const b2World& world, b2BodyType type) {
+    const std::vector<const b2Body*> bodies = BodiesOldestFirst(world);
+    return static_cast<int>(std::count_if(
+        bodies.begin(), bodies.end(), [type](const b2Body* b) { return b->GetType() == type; }));
+}
+
 /// How many dynamic bodies of the world are awake.
 inline int AwakeBodies(const b2World& world) {
     int awake = 0;

@@ -3,11 +3,13 @@
 #include "GravityPrivate.h"
 #include "TManualClock.h"
 #include "TManualTimer.h"
+#include "uFmxPhysicsDemo.h"
 
 #include <velmora/Gravity.h>
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,9 @@
 /// made them and are remembered, newest last.
 class TGravityRig {
 public:
+    /// Simulated time between two ticks, in milliseconds: the worlds' own timer period.
+    static constexpr int kTickMilliseconds = TFmxPhysicsDemo::kTimerInterval;
+
     /// A Gravity over `container`, owned by the container as usual.
     explicit TGravityRig(QWidget& container) : Gravity(new Velmora::Gravity(&container)) {
         Velmora::GravityPrivate::get(*Gravity)->setTime(
@@ -32,14 +37,16 @@ public:
     /// Moves the clock on by one tick and fires the newest timer (the world's, or the flight's);
     /// false if it is stopped. Events posted meanwhile are delivered.
     bool Tick() {
-        Clock.AdvanceMilliseconds(15);
+        Clock.AdvanceMilliseconds(kTickMilliseconds);
         const bool fired = !Timers.empty() && Timers.back()->Fire();
         QCoreApplication::processEvents();
         return fired;
     }
-    /// Ticks for `seconds`; false as soon as a tick runs nothing.
+    /// Ticks for `seconds` of simulated time, rounded to whole ticks; false as soon as a tick runs
+    /// nothing.
     bool RunFor(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / 0.015 + 0.5); ++i)
+        const long ticks = std::lround(seconds * 1000.0 / kTickMilliseconds);
+        for (long i = 0; i < ticks; ++i)
             if (!Tick())
                 return false;
         return true;

@@ -24,33 +24,33 @@ TUiFormFile::TUiFormFile(const QString& path) {
     // must then be a regular one.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        FError = SystemReason(errno);
+        m_error = SystemReason(errno);
         return;
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        FError = SystemReason(errno);
+        m_error = SystemReason(errno);
     } else if (S_ISDIR(status.st_mode)) {
-        FError = SystemReason(EISDIR);
+        m_error = SystemReason(EISDIR);
     } else if (!S_ISREG(status.st_mode)) {
-        FError = QStringLiteral("not a regular file");
+        m_error = QStringLiteral("not a regular file");
     } else {
         const qint64 most = TUiFileCheck::MaxFileBytes + 1;
-        FBytes.resize(most);
+        m_bytes.resize(most);
         qint64 got = 0;
         while (got < most) {
-            const ssize_t n = ::read(fd, FBytes.data() + got, static_cast<size_t>(most - got));
+            const ssize_t n = ::read(fd, m_bytes.data() + got, static_cast<size_t>(most - got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                FError = SystemReason(errno);
+                m_error = SystemReason(errno);
                 break;
             }
             if (n == 0)
                 break;
             got += n;
         }
-        FBytes.resize(FError.isEmpty() ? got : 0);
+        m_bytes.resize(m_error.isEmpty() ? got : 0);
     }
     ::close(fd);
 }

@@ -54,10 +54,10 @@ public:
     std::unique_ptr<QWidget> load(const QByteArray& bytes, const TUiFileCheck& check);
 
     /// Why the last load() was refused, one phrase without a final period; empty if it was not.
-    QString error() const { return FError; }
+    QString error() const { return m_error; }
     /// What the last load() left out, one line each, "FILE: line N: what", in the order of the
     /// form's lines.
-    QStringList leftOut() const { return FLeftOut; }
+    QStringList leftOut() const { return m_leftOut; }
 
 private:
     QString refusedFile(const TUiFileCheck& check) const;
@@ -66,8 +66,8 @@ private:
     void reportFiles(const TUiFileCheck& check);
     void add(int line, const QString& what);
 
-    QString FFileName;
-    QString FError;
-    QStringList FLeftOut;
-    QList<std::pair<int, QString>> FLines; // line, what: sorted into FLeftOut
+    QString m_fileName;
+    QString m_error;
+    QStringList m_leftOut;
+    QList<std::pair<int, QString>> m_lines; // line, what: sorted into m_leftOut
 };

@@ -16,9 +16,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -106,18 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
         // At rest (known once silent), then 100 px/s from 1 s: the change is known once the new
         // stretch lasts 50 ms, and is the whole new velocity.
         TMotionCase{"Starts",
-                    {Tick(0.1), Place(1.016, 1.6), Place(1.032, 3.2), Place(1.048, 4.8),
+                    {Tick(0.2), Place(1.016, 1.6), Place(1.032, 3.2), Place(1.048, 4.8),
                      Place(1.064, 6.4), Tick(1.065), Place(1.080, 8.0), Tick(1.085, 100)}},
-        // 100 px/s down, places every 16 ms: silent for 2.5 intervals but at least 50 ms.
+        // 100 px/s down, places every 16 ms: a stop once silent for 180 ms, longer than a loaded
+        // machine's window manager stalls a steady move.
         TMotionCase{"StopsOnceSilent",
                     Join({{Tick(0.005)},
                           {Place(0.010, 0, 0), Place(0.026, 0, 1.6), Place(0.042, 0, 3.2),
                            Place(0.058, 0, 4.8), Place(0.074, 0, 6.4)},
-                          {Tick(0.08), Tick(0.12), Tick(0.123), Tick(0.125, 0, -100), Tick(0.2)}})},
-        // Places every 33 ms: 2.5 intervals of silence is 83 ms.
-        TMotionCase{"SilenceScalesWithTheInterval",
-                    Join({Steady(0.01, 0.208, 0.033, 0, 30),
-                          {Tick(0.208 + 0.08), Tick(0.208 + 0.086, -30)}})},
+                          {Tick(0.08), Tick(0.12), Tick(0.25), Tick(0.26, 0, -100), Tick(0.3)}})},
+        // Places every 100 ms: silent for the interval and twice as long again, 300 ms.
+        TMotionCase{
+            "SilenceScalesWithTheInterval",
+            Join({Steady(0.01, 0.61, 0.1, 0, 30), {Tick(0.61 + 0.29), Tick(0.61 + 0.31, -30)}})},
+        // Places every 20 ms, held up once for 100 ms by a stalled window system, the next one
+        // carrying the moves made meanwhile: no stop then, and later a stop only after a silence
+        // longer than that (20 ms and twice 99.8 ms, the lateness seen fading).
+        TMotionCase{"SilenceScalesWithTheLateness",
+                    Join({Steady(0.01, 0.17, 0.02, 0, 100),
+                          {Tick(0.24), Place(0.27, 26), Tick(0.275)},
+                          Steady(0.29, 0.35, 0.02, 28, 100),
+                          {Tick(0.45), Tick(0.565), Tick(0.575, -100)}})},
         // 200 px/s right, turned back at 0.5 s: known once the stretch past the turn lasts 50 ms,
         // one change of -400.
         TMotionCase{"Reverses",
@@ -128,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         // After a rest of 2 s a start is measured from its own places, not over the rest.
         TMotionCase{"StartsAfterALongRest",
                     Join({Steady(0.01, 0.25, 0.016, 0, 100),
-                          {Tick(0.4, -100), Tick(2.0), Place(2.4, 24), Place(2.416, 24.8),
+                          {Tick(0.45, -100), Tick(2.0), Place(2.4, 24), Place(2.416, 24.8),
                            Place(2.432, 25.6), Place(2.448, 26.4), Tick(2.45), Place(2.464, 27.2),
                            Tick(2.465, 50)}})},
         // 100 px/s, then turning at 0.07 s and again at 0.09 s, before a stretch lasts: its
@@ -190,6 +202,114 @@ TEST(WindowPlaceLog, KeepsTheNewestPlacesOldestFirst) {
         EXPECT_EQ(places[i].Y, -10.0 - i);
     }
 }
+
+// ---- Recorded glides -------------------------------------------------------------------------
+
+// What a real window system delivered while the window glided at a steady rate, moved by its
+// window manager or dragged by its title bar (tests/core/window_places/record.sh): places arriving
+// late, two in one pass of the event loop, two moves in one place, silences of a stalled window
+// manager. Each recording holds a line per place ("P TIME X Y"), per tick ("T TIME") and per
+// change of the velocity meant ("M TIME VX VY"), in s, px and px/s.
+struct TRecording {
+    struct TLine {
+        char Kind; // 'P', 'T' or 'M'
+        double Time, X, Y;
+    };
+    std::vector<TLine> Lines;
+
+    static TRecording Read(const std::string& path) {
+        TRecording recording;
+        std::ifstream file(path);
+        std::string line;
+        while (std::getline(file, line)) {
+            std::istringstream fields(line);
+            TLine l{};
+            fields >> l.Kind >> l.Time;
+            if (l.Kind != 'T')
+                fields >> l.X >> l.Y;
+            if (!fields || (l.Kind != 'P' && l.Kind != 'T' && l.Kind != 'M' && l.Kind != 'J'))
+                ADD_FAILURE() << path << ": bad line \"" << line << "\"";
+            else if (l.Kind != 'J') // what the program felt then, which the test works out anew
+                recording.Lines.push_back(l);
+        }
+        return recording;
+    }
+};
+
+std::vector<std::string> RecordingNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_WINDOW_PLACES_DIR)) {
+        if (entry.path().extension() == ".txt")
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class RecordedGlide : public ::testing::TestWithParam<std::string> {};
+
+// Every jolt belongs to a change of the velocity meant: it comes at most kFeel after it, the
+// first at most `first` after it, and together they make the change give or take a quarter. A
+// stop is known only once the window has been silent for longer than a stalled window manager
+// keeps it: on a loaded machine, up to a few tenths of a second.
+TEST_P(RecordedGlide, JoltsAtEachChangeAndNowhereElse) {
+    constexpr double kFeel = 0.5;                                                    // s
+    const double first = GetParam().find("loaded") != std::string::npos ? 0.4 : 0.25; // s
+    const TRecording recording =
+        TRecording::Read(std::string(VELMORA_WINDOW_PLACES_DIR "/") + GetParam() + ".txt");
+    ASSERT_FALSE(recording.Lines.empty());
+    struct TMark {
+        double Time, X, Y; // s; the change of velocity, px/s
+        double SumX = 0, SumY = 0, First = -1;
+    };
+    std::vector<TMark> marks;
+    double vx = 0, vy = 0;
+    for (const auto& l : recording.Lines) {
+        if (l.Kind == 'M') {
+            marks.push_back({l.Time, l.X - vx, l.Y - vy});
+            vx = l.X;
+            vy = l.Y;
+        }
+    }
+    ASSERT_FALSE(marks.empty());
+
+    TWindowMotion motion;
+    motion.Restart(0.0);
+    for (const auto& l : recording.Lines) {
+        if (l.Kind == 'P') {
+            motion.Arrive(l.Time, l.X, l.Y);
+        } else if (l.Kind == 'T') {
+            const TWindowMotion::TVelocity change = motion.TakeChange(l.Time);
+            if (change.X == 0 && change.Y == 0)
+                continue;
+            auto mark = std::find_if(marks.rbegin(), marks.rend(),
+                                     [&](const TMark& m) { return m.Time <= l.Time; });
+            if (mark == marks.rend() || l.Time - mark->Time > kFeel ||
+                (mark->X == 0 && mark->Y == 0)) {
+                ADD_FAILURE() << "a jolt of (" << change.X << ", " << change.Y << ") px/s at "
+                              << l.Time << " s, in a steady stretch";
+                continue;
+            }
+            mark->SumX += change.X;
+            mark->SumY += change.Y;
+            if (mark->First < 0)
+                mark->First = l.Time - mark->Time;
+        }
+    }
+    for (const TMark& m : marks) {
+        if (m.X == 0 && m.Y == 0)
+            continue;
+        SCOPED_TRACE("the change of (" + std::to_string(m.X) + ", " + std::to_string(m.Y) +
+                     ") px/s at " + std::to_string(m.Time) + " s");
+        EXPECT_GE(m.First, 0.0) << "not felt";
+        EXPECT_LE(m.First, first) << "felt late";
+        EXPECT_LE(std::hypot(m.SumX - m.X, m.SumY - m.Y), 0.25 * std::hypot(m.X, m.Y))
+            << "felt as (" << m.SumX << ", " << m.SumY << ") px/s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecordedGlide, ::testing::ValuesIn(RecordingNames()),
+                         [](const auto& info) { return info.param; });
 
 // ---- Jittered runs of the demo ---------------------------------------------------------------
 
@@ -293,9 +413,11 @@ private:
 
 constexpr double kRates[] = {30, 50, 60, 75, 144}; // places per second
 
-std::string RateName(double rate) {
-    return std::to_string(static_cast<int>(rate)) + "Hz";
-}
+// Names a test of a (rate, named case) row after both, as "60HzStart50".
+constexpr auto RateAndCaseName = [](const auto& info) {
+    return std::to_string(static_cast<int>(std::get<0>(info.param))) + "Hz" +
+           std::get<1>(info.param).Name;
+};
 
 // The velocity (m/s, world) that the bodies gain when the window's changes by (dx, dy) px/s on
 // the screen: the change taken off, y flipped, capped.
@@ -327,10 +449,8 @@ void SettleStartLayout(TDemoRig& rig) {
 }
 
 // A velocity on the screen, px/s, and its name.
-struct TVelocityCase {
-    const char* Name;
+struct TVelocityCase : TNamedCase<TVelocityCase> {
     double X, Y;
-    friend void PrintTo(const TVelocityCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 constexpr TVelocityCase kSteadyVelocities[] = {
@@ -365,18 +485,13 @@ TEST_P(SteadyMove, NoJoltAtAnyRate) {
 INSTANTIATE_TEST_SUITE_P(, SteadyMove,
                          ::testing::Combine(::testing::ValuesIn(kRates),
                                             ::testing::ValuesIn(kSteadyVelocities)),
-                         [](const auto& info) {
-                             return RateName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         RateAndCaseName);
 
 enum class TChange { Start, Stop, Reversal };
 
-struct TChangeCase {
-    const char* Name;
+struct TChangeCase : TNamedCase<TChangeCase> {
     TChange Kind;
     double X, Y; // the velocity started, stopped or reversed, px/s
-    friend void PrintTo(const TChangeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 constexpr TChangeCase kChanges[] = {{"Start50", TChange::Start, 50, 0},
@@ -441,7 +556,7 @@ TEST_P(ChangeOfVelocity, JoltsOnceByTheChangeCapped) {
     ASSERT_EQ(jolts.size(), 1u) << "jolts at " << ::testing::PrintToString(jolts)
                                 << " s after the change, " << ::testing::PrintToString(difference())
                                 << " m/s in all";
-    EXPECT_LT(jolts[0], 0.2) << "the jolt came late";
+    EXPECT_LT(jolts[0], 0.25) << "the jolt came late";
     EXPECT_LE((difference() - expected).Length(), 0.1f * expected.Length())
         << "jolt " << ::testing::PrintToString(difference()) << " m/s, expected "
         << ::testing::PrintToString(expected);
@@ -450,20 +565,16 @@ TEST_P(ChangeOfVelocity, JoltsOnceByTheChangeCapped) {
 INSTANTIATE_TEST_SUITE_P(, ChangeOfVelocity,
                          ::testing::Combine(::testing::ValuesIn(kRates),
                                             ::testing::ValuesIn(kChanges)),
-                         [](const auto& info) {
-                             return RateName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         RateAndCaseName);
 
 // Whole-pixel places, as window systems give them, pin a velocity down only to about a pixel over
 // the stretch: a steady move may be corrected by a little now and then, and a change is known to
-// about a pixel over 50 ms. The same widget in mid-air beside its twin; three runs each.
+// about a pixel over 50 ms, refined while the new course is young and not after. The same widget
+// in mid-air beside its twin; three runs each.
 enum class TWhole { Steady300, Start100, Stop100, Reversal100 };
 
-struct TWholeCase {
-    const char* Name;
+struct TWholeCase : TNamedCase<TWholeCase> {
     TWhole Kind;
-    friend void PrintTo(const TWholeCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 constexpr TWholeCase kWholeCases[] = {{"Steady300", TWhole::Steady300},
@@ -490,7 +601,7 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
             const TChange kind = c.Kind == TWhole::Start100  ? TChange::Start
                                  : c.Kind == TWhole::Stop100 ? TChange::Stop
                                                              : TChange::Reversal;
-            path = PathOf(TChangeCase{c.Name, kind, 60, 80}, changeAt);
+            path = PathOf(TChangeCase{{c.Name}, kind, 60, 80}, changeAt);
         }
         path.Whole = true;
         const b2Vec2 expected = JoltOf(path.V2X - path.V1X, path.V2Y - path.V1Y);
@@ -502,11 +613,11 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
         };
         run.Until(0.2);
         moved.Demo().SetWindowPlace(&place);
-        int jolts = 0; // since the change
+        std::vector<double> jolts; // times of the ticks that jolted since the change, s
         b2Vec2 before = difference();
         run.Until(1.8, [&](double t) {
             if (t >= changeAt && (difference() - before).Length() > 1e-3f)
-                ++jolts;
+                jolts.push_back(t);
             before = difference();
             if (c.Kind == TWhole::Steady300 || t < changeAt) {
                 ASSERT_LE(difference().Length(), 2.0f)
@@ -515,8 +626,9 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
         });
         if (c.Kind == TWhole::Steady300)
             continue;
-        EXPECT_GE(jolts, 1);
-        EXPECT_LE(jolts, 2);
+        ASSERT_FALSE(jolts.empty());
+        EXPECT_LE(jolts.back() - jolts.front(), TWindowMotion::kSettle + 0.05)
+            << "jolts at " << ::testing::PrintToString(jolts) << " s";
         EXPECT_LE((difference() - expected).Length(), 0.2f * expected.Length())
             << "jolt " << ::testing::PrintToString(difference()) << " m/s, expected "
             << ::testing::PrintToString(expected);
@@ -526,10 +638,7 @@ TEST_P(WholePixelPlaces, JoltLittleOrNearlyTheChange) {
 INSTANTIATE_TEST_SUITE_P(, WholePixelPlaces,
                          ::testing::Combine(::testing::ValuesIn(kRates),
                                             ::testing::ValuesIn(kWholeCases)),
-                         [](const auto& info) {
-                             return RateName(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).Name;
-                         });
+                         RateAndCaseName);
 
 // ---- The scene at rest -----------------------------------------------------------------------
 
@@ -606,7 +715,7 @@ TEST_F(WindowJolt, MoveWhileStoppedJoltsNothing) {
 TEST_F(WindowJolt, ManyPlacesBetweenTwoTicksKeepTheNewest) {
     // A tick held up for 0.2 s while the window started at 400 px/s and slowed to 100 px/s, a
     // place every 2 ms: the newest places, all at 100 px/s, tell where it goes now.
-    ASSERT_TRUE(rig.RunFor(0.1));
+    ASSERT_TRUE(rig.RunFor(0.2)); // silent for long enough to be known at rest
     for (int i = 0; i < 100; ++i) {
         rig.Clock().AdvanceMilliseconds(2);
         place.MoveBy(i < 100 - TWindowPlace::kCapacity ? 0.8 : 0.2, 0);

@@ -1,5 +1,6 @@
 #include "TUiFormLoader.h"
 
+#include "Clause.h"
 #include "TUiFileCheck.h"
 
 #include <QBuffer>
@@ -23,23 +24,23 @@ namespace {
 /// QObject::connect for a connection it cannot make.
 class TMessageCatcher final {
 public:
-    TMessageCatcher() { FPrevious = qInstallMessageHandler(&TMessageCatcher::handle); }
-    ~TMessageCatcher() { qInstallMessageHandler(FPrevious); }
+    TMessageCatcher() { m_previous = qInstallMessageHandler(&TMessageCatcher::handle); }
+    ~TMessageCatcher() { qInstallMessageHandler(m_previous); }
     TMessageCatcher(const TMessageCatcher&) = delete;
     TMessageCatcher& operator=(const TMessageCatcher&) = delete;
 
-    QStringList take() { return std::exchange(FMessages, {}); }
+    QStringList take() { return std::exchange(m_messages, {}); }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtWarningMsg || type == QtCriticalMsg)
-            FMessages.append(text);
-        else if (FPrevious)
-            FPrevious(type, context, text);
+            m_messages.append(text);
+        else if (m_previous)
+            m_previous(type, context, text);
     }
 
-    static inline QtMessageHandler FPrevious = nullptr;
-    static inline QStringList FMessages;
+    static inline QtMessageHandler m_previous = nullptr;
+    static inline QStringList m_messages;
 };
 
 /// The value's type for each kind of value a form writes, as QUiLoader makes it.
@@ -132,16 +133,19 @@ QString LoaderError(QString text) {
     if (match.hasMatch())
         text = QStringLiteral("%1 at line %2, column %3")
                    .arg(match.captured(3), match.captured(1), match.captured(2));
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return QStringLiteral("QUiLoader cannot read it: %1").arg(text);
+    return QStringLiteral("QUiLoader cannot read it: %1").arg(asClause(text));
+}
+
+/// QUiLoader's warning that it cannot create a class; the class is the first capture.
+const QRegularExpression& UnknownClassWarning() {
+    static const QRegularExpression warning(
+        QStringLiteral("unable to create a widget of the class '([^']*)'"));
+    return warning;
 }
 
 } // namespace
 
-TUiFormLoader::TUiFormLoader(QString fileName) : FFileName(std::move(fileName)) {}
+TUiFormLoader::TUiFormLoader(QString fileName) : m_fileName(std::move(fileName)) {}
 
 std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
     const TUiFileCheck check(bytes);
@@ -149,15 +153,15 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
 }
 
 std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiFileCheck& check) {
-    FError.clear();
-    FLeftOut.clear();
-    FLines.clear();
+    m_error.clear();
+    m_leftOut.clear();
+    m_lines.clear();
     if (!check.passed()) {
-        FError = check.error();
+        m_error = check.error();
         return nullptr;
     }
-    FError = refusedFile(check);
-    if (!FError.isEmpty())
+    m_error = refusedFile(check);
+    if (!m_error.isEmpty())
         return nullptr;
 
     QByteArray copy = bytes; // QBuffer wants a non-const array; this one is shared, not copied
@@ -165,7 +169,7 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
     buffer.open(QIODevice::ReadOnly);
     QUiLoader loader;
     loader.clearPluginPaths();
-    loader.setWorkingDirectory(QFileInfo(FFileName).absoluteDir());
+    loader.setWorkingDirectory(QFileInfo(m_fileName).absoluteDir());
     std::unique_ptr<QWidget> form;
     QStringList messages;
     {
@@ -174,26 +178,25 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
         messages = catcher.take();
     }
     if (!form) {
-        static const QRegularExpression unknown(
-            QStringLiteral("unable to create a widget of the class '([^']*)'"));
-        const QRegularExpressionMatch match = unknown.match(messages.value(messages.size() - 1));
-        FError = match.hasMatch()
-                     ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
-                                      "class '%1' (line %2)")
-                           .arg(match.captured(1))
-                           .arg(check.rootLine())
-                     : LoaderError(loader.errorString());
+        const QRegularExpressionMatch match =
+            UnknownClassWarning().match(messages.value(messages.size() - 1));
+        m_error = match.hasMatch()
+                      ? QStringLiteral("QUiLoader cannot create the form's top-level widget, of "
+                                       "class '%1' (line %2)")
+                            .arg(match.captured(1))
+                            .arg(check.rootLine())
+                      : LoaderError(loader.errorString());
         return nullptr;
     }
     const QSize shown = form->size()
                             .expandedTo(form->minimumSize())
                             .expandedTo(form->layout() ? form->minimumSizeHint() : QSize());
     if (shown.width() > MaxFormWidth || shown.height() > MaxFormHeight) {
-        FError = QStringLiteral("the form needs %1 × %2 pixels; at most %3 × %4")
-                     .arg(shown.width())
-                     .arg(shown.height())
-                     .arg(MaxFormWidth)
-                     .arg(MaxFormHeight);
+        m_error = QStringLiteral("the form needs %1 × %2 pixels; at most %3 × %4")
+                      .arg(shown.width())
+                      .arg(shown.height())
+                      .arg(MaxFormWidth)
+                      .arg(MaxFormHeight);
         return nullptr;
     }
     reportMessages(check, messages);
@@ -206,15 +209,15 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
                 add(connection.Line,
                     QStringLiteral("connection %1 → %2 left out: the form has no object '%3'")
                         .arg(connection.Signal, connection.Slot, end));
-    std::stable_sort(FLines.begin(), FLines.end(),
+    std::stable_sort(m_lines.begin(), m_lines.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [line, what] : FLines)
-        FLeftOut.append(QStringLiteral("%1: line %2: %3").arg(FFileName).arg(line).arg(what));
+    for (const auto& [line, what] : m_lines)
+        m_leftOut.append(QStringLiteral("%1: line %2: %3").arg(m_fileName).arg(line).arg(what));
     return form;
 }
 
 QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
-    const QDir formFolder = QFileInfo(FFileName).absoluteDir();
+    const QDir formFolder = QFileInfo(m_fileName).absoluteDir();
     for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
         QString path = reference.Path;
         const QUrl url(path);
@@ -222,7 +225,7 @@ QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
             path = url.toLocalFile();
         else if (!url.scheme().isEmpty() && url.scheme().size() > 1)
             continue; // http:, data:, ...: Qt reads no such URL from a widget
-        if (reference.FromFormFolder)
+        if (reference.fromFormFolder())
             path = formFolder.filePath(path);
         struct stat status {};
         if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -232,12 +235,12 @@ QString TUiFormLoader::refusedFile(const TUiFileCheck& check) const {
         if (!S_ISREG(status.st_mode))
             return QStringLiteral("the %1 '%2' at line %3 is not a regular file; a form may "
                                   "name only files")
-                .arg(reference.What, reference.Path)
+                .arg(reference.what(), reference.Path)
                 .arg(reference.Line);
         if (status.st_size > MaxNamedFileBytes)
             return QStringLiteral("the %1 '%2' at line %3 is %4 bytes long; files a form names "
                                   "are at most %5 bytes (%6 MiB)")
-                .arg(reference.What, reference.Path)
+                .arg(reference.what(), reference.Path)
                 .arg(reference.Line)
                 .arg(status.st_size)
                 .arg(MaxNamedFileBytes)
@@ -272,8 +275,6 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
     static const QRegularExpression customWidget(QStringLiteral(
         "unable to create a custom widget of the class '([^']*)'; defaulting to base class "
         "'([^']*)'"));
-    static const QRegularExpression unknownWidget(
-        QStringLiteral("unable to create a widget of the class '([^']*)'"));
     static const QRegularExpression unknownLayout(
         QStringLiteral("The layout type `([^']*)' is not supported"));
     static const QRegularExpression noSuch(
@@ -290,7 +291,7 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             fallbackFrom = cls;
             add(line, QStringLiteral("%1 '%2' shown as the class it extends, %3")
                           .arg(cls, objectName("widget", cls, line), m.captured(2)));
-        } else if ((m = unknownWidget.match(message)).hasMatch()) {
+        } else if ((m = UnknownClassWarning().match(message)).hasMatch()) {
             const QString cls = m.captured(1);
             QList<int> lines = objectLines("widget", cls);
             const bool base = lines.isEmpty() && !fallbackFrom.isEmpty();
@@ -363,13 +364,13 @@ void TUiFormLoader::reportProperties(const TUiFileCheck& check,
 }
 
 void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
-    const QDir formFolder = QFileInfo(FFileName).absoluteDir();
+    const QDir formFolder = QFileInfo(m_fileName).absoluteDir();
     for (const TUiFileCheck::TFileReference& reference : check.fileReferences()) {
-        if (reference.What == QLatin1String("resource file"))
+        if (reference.Kind == TUiFileCheck::TFileReference::TKind::ResourceFile)
             add(reference.Line, QStringLiteral("resource file '%1' not read (QUiLoader reads "
                                                "none): its pictures are left out")
                                     .arg(reference.Path));
-        else if (reference.What == QLatin1String("picture") &&
+        else if (reference.Kind == TUiFileCheck::TFileReference::TKind::Picture &&
                  !QFileInfo::exists(formFolder.filePath(reference.Path)))
             add(reference.Line,
                 QStringLiteral("picture '%1' left out: no such file in %2")
@@ -378,5 +379,5 @@ void TUiFormLoader::reportFiles(const TUiFileCheck& check) {
 }
 
 void TUiFormLoader::add(int line, const QString& what) {
-    FLines.append({line, what});
+    m_lines.append({line, what});
 }

@@ -93,39 +93,56 @@ public:
     /// A file the form names: a picture, a style sheet's image, rich text's image or link, a
     /// URL property, a resource file. Nothing is opened here.
     struct TFileReference {
+        enum class TKind {
+            Picture,
+            ResourceFile,
+            StyleSheetImage,
+            RichTextImage,
+            RichTextFile,
+            Url
+        };
         QString Path;
-        QString What;               ///< "picture", "style sheet image", "resource file", ...
-        bool FromFormFolder = true; ///< relative to the form's folder (pictures) or to the
-                                    ///< current folder (style sheets, rich text, URLs)
+        TKind Kind = TKind::Picture;
         int Line = 0;
+
+        /// What the file is to the form, for a phrase: "picture", "resource file", "URL", ...
+        QString what() const;
+        /// Whether a relative Path starts from the form's folder (pictures, resource files), as
+        /// Qt Designer reads it, rather than from the current folder (style sheets, rich text,
+        /// URLs), as Qt reads it when it paints.
+        bool fromFormFolder() const {
+            return Kind == TKind::Picture || Kind == TKind::ResourceFile;
+        }
+    };
+    /// All the check records, as it fills it while reading; the accessors below give its parts.
+    struct TRecord {
+        QList<TObject> Objects;
+        QList<TProperty> Properties;
+        QList<TConnection> Connections;
+        QList<TCustomWidget> CustomWidgets;
+        QList<TFileReference> FileReferences;
+        int RootLine = 0; ///< the line of the form's top-level <widget>, or 0
     };
 
     /// Checks `bytes`, the whole form as read from its file.
     explicit TUiFileCheck(const QByteArray& bytes);
 
     /// Whether the form is within the limits; false sets error().
-    bool passed() const { return FError.isEmpty(); }
+    bool passed() const { return m_error.isEmpty(); }
     /// What is wrong and where, one phrase without a final period ("custom widget 'Foo'
     /// extends itself (line 12)"); empty if the form passed.
-    QString error() const { return FError; }
+    QString error() const { return m_error; }
 
     /// What the form holds, in document order; complete only when it passed.
-    const QList<TObject>& objects() const { return FObjects; }
-    const QList<TProperty>& properties() const { return FProperties; }
-    const QList<TConnection>& connections() const { return FConnections; }
-    const QList<TCustomWidget>& customWidgets() const { return FCustomWidgets; }
-    const QList<TFileReference>& fileReferences() const { return FFileReferences; }
+    const QList<TObject>& objects() const { return m_record.Objects; }
+    const QList<TProperty>& properties() const { return m_record.Properties; }
+    const QList<TConnection>& connections() const { return m_record.Connections; }
+    const QList<TCustomWidget>& customWidgets() const { return m_record.CustomWidgets; }
+    const QList<TFileReference>& fileReferences() const { return m_record.FileReferences; }
     /// The line of the form's top-level <widget>, or 0.
-    int rootLine() const { return FRootLine; }
+    int rootLine() const { return m_record.RootLine; }
 
 private:
-    class TReader;
-
-    QString FError;
-    QList<TObject> FObjects;
-    QList<TProperty> FProperties;
-    QList<TConnection> FConnections;
-    QList<TCustomWidget> FCustomWidgets;
-    QList<TFileReference> FFileReferences;
-    int FRootLine = 0;
+    QString m_error;
+    TRecord m_record;
 };

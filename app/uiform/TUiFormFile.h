@@ -14,13 +14,13 @@ public:
     /// system's reason ("No such file or directory").
     explicit TUiFormFile(const QString& path);
 
-    bool ok() const { return FError.isEmpty(); }
+    bool ok() const { return m_error.isEmpty(); }
     /// Why the file could not be read, one phrase; empty if it was.
-    QString error() const { return FError; }
+    QString error() const { return m_error; }
     /// The file's bytes, at most TUiFileCheck::MaxFileBytes + 1 of them.
-    const QByteArray& bytes() const { return FBytes; }
+    const QByteArray& bytes() const { return m_bytes; }
 
 private:
-    QByteArray FBytes;
-    QString FError;
+    QByteArray m_bytes;
+    QString m_error;
 };

@@ -1,0 +1,56 @@
+#include "TUiFileCheck.h"
+
+#include "check/TConnectionCheck.h"
+#include "check/TCountCheck.h"
+#include "check/TCustomWidgetCheck.h"
+#include "check/TFileReferences.h"
+#include "check/TFormReader.h"
+#include "check/TLayoutCheck.h"
+#include "check/TNumberCheck.h"
+#include "check/TTableCheck.h"
+
+QString TUiFileCheck::TFileReference::what() const {
+    switch (Kind) {
+    case TKind::Picture:
+        return QStringLiteral("picture");
+    case TKind::ResourceFile:
+        return QStringLiteral("resource file");
+    case TKind::StyleSheetImage:
+        return QStringLiteral("style sheet image");
+    case TKind::RichTextImage:
+        return QStringLiteral("rich text image");
+    case TKind::RichTextFile:
+        return QStringLiteral("rich text file");
+    case TKind::Url:
+        return QStringLiteral("URL");
+    }
+    return {};
+}
+
+TUiFileCheck::TUiFileCheck(const QByteArray& bytes) {
+    if (bytes.isEmpty()) {
+        m_error = QStringLiteral("the file is empty");
+        return;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        m_error = QStringLiteral("the file is %1 bytes long; forms are at most %2 bytes (%3 KiB)")
+                      .arg(bytes.size())
+                      .arg(MaxFileBytes)
+                      .arg(MaxFileBytes / 1024);
+        return;
+    }
+    TFormReader reader(bytes, m_record);
+    TNumberCheck numbers(reader);
+    TCustomWidgetCheck customWidgets(reader);
+    TTableCheck tables(reader);
+    TCountCheck counts(reader);
+    TLayoutCheck layouts(reader);
+    TFileReferences files(reader, m_record.FileReferences);
+    TConnectionCheck connections(reader);
+    // Where one element is wrong in two ways, the checker first in this list names it: a number
+    // before the table it sizes and before the count of its characters, a layout nested too
+    // deep before a widget's second layout; once all is read, custom widgets in a circle before
+    // custom tables, and those before connections in a circle.
+    m_error =
+        reader.read({&numbers, &customWidgets, &tables, &counts, &layouts, &files, &connections});
+}
