@@ -112,6 +112,25 @@ void TKeptWindow::placeInTabOrder(TStage& stage,
         QWidget::setTabOrder(before, view);
 }
 
+namespace {
+
+/// Gives the focus in `window` where Qt gives it when it activates a window without one: to the
+/// first widget that takes Tab, for the window's activation. The stage's view had it when the
+/// window was activated with the widgets loose (shown for the first time, say), and goes.
+void FocusAsActivated(QWidget& window) {
+    if (window.focusWidget() || !window.isActiveWindow())
+        return;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy()) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
 void TKeptWindow::releaseFocus(const TStage& stage) {
     // The focus as it stands now, if it is in a loose widget.
     m_focus = nullptr;
@@ -138,6 +157,8 @@ void TKeptWindow::restore() {
     m_size.restore();
     if (m_focus && m_stageHadFocus)
         m_focus->setFocus(Qt::OtherFocusReason);
+    else if (m_stageHadFocus && m_container)
+        FocusAsActivated(*m_container->window());
 }
 
 } // namespace Velmora

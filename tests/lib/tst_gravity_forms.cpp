@@ -122,6 +122,10 @@ private slots:
     void cleanup() { VerifyNoWindowLeft(); }
     void fallsAndComesBackAsItWas_data();
     void fallsAndComesBackAsItWas();
+    void nestedGravities_data();
+    void nestedGravities();
+    void firstRoundAfterShow_data();
+    void firstRoundAfterShow();
 };
 
 void TstGravityForms::fallsAndComesBackAsItWas_data() {
@@ -216,6 +220,106 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
     window.resize(size);
     QCoreApplication::processEvents();
     QCOMPARE(Described(TabSequence(6)).join("; "), tabDescribedBefore.join("; "));
+}
+
+void TstGravityForms::nestedGravities_data() {
+    QTest::addColumn<bool>("innerFallsFirst");
+    QTest::addColumn<bool>("innerBackFirst");
+    QTest::newRow("inner falls first, inner back first") << true << true;
+    QTest::newRow("inner falls first, outer back first") << true << false;
+    QTest::newRow("outer falls first, inner back first") << false << true;
+    QTest::newRow("outer falls first, outer back first") << false << false;
+}
+
+// A Gravity over a dialog and another over a group box in it: whichever falls first and whichever
+// comes back first, the dialog is as it was, Tab order included.
+void TstGravityForms::nestedGravities() {
+    QFETCH(bool, innerFallsFirst);
+    QFETCH(bool, innerBackFirst);
+    TContainerForm form = GridDialog();
+    QWidget& window = *form.Window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* name = window.findChild<QLineEdit*>("name");
+    name->setFocus();
+    TabSequence(8);
+    name->setFocus();
+    const QStringList tabBefore = Described(TabSequence(8));
+    name->setFocus();
+    const QImage before = window.grab().toImage();
+
+    TGravityRig outer(window);
+    TGravityRig inner(*window.findChild<QGroupBox*>());
+    TGravityRig& first = innerFallsFirst ? inner : outer;
+    TGravityRig& second = innerFallsFirst ? outer : inner;
+    first.Gravity->start();
+    QVERIFY(first.RunFor(0.4));
+    second.Gravity->start();
+    QVERIFY(second.RunFor(0.4));
+    QVERIFY(first.RunFor(0.4));
+    TGravityRig& back = innerBackFirst ? inner : outer;
+    TGravityRig& last = innerBackFirst ? outer : inner;
+    back.Gravity->putBack();
+    QVERIFY(back.FlyHome() > 0);
+    last.Gravity->putBack();
+    QVERIFY(last.FlyHome() > 0);
+    QCOMPARE(inner.Gravity->state(), Velmora::Gravity::InPlace);
+    QCOMPARE(outer.Gravity->state(), Velmora::Gravity::InPlace);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), name);
+    SameImage(before, window.grab().toImage(), "after");
+    QCOMPARE(Described(TabSequence(8)).join("; "), tabBefore.join("; "));
+}
+
+void TstGravityForms::firstRoundAfterShow_data() {
+    QTest::addColumn<TBuilder>("builder");
+    QTest::addColumn<bool>("beforeShow"); // start() before show(), else right after it
+    const std::pair<const char*, TBuilder> forms[] = {
+        {"dialog", &GridDialog},
+        {"style sheet rules through ancestors", &DescendantStyleSheets},
+        {"right to left", &RightToLeft},
+        {"main window whole", &MainWindowWhole},
+    };
+    for (const auto& [name, builder] : forms) {
+        QTest::addRow("%s, started before show()", name) << builder << true;
+        QTest::addRow("%s, started right after show()", name) << builder << false;
+    }
+}
+
+// The first fall of a window not yet shown, or shown but not yet laid out and exposed, comes
+// back as the window would have been shown without it.
+void TstGravityForms::firstRoundAfterShow() {
+    QFETCH(TBuilder, builder);
+    QFETCH(bool, beforeShow);
+    QImage expected;
+    {
+        TContainerForm twin = builder();
+        twin.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(twin.Window.get()));
+        twin.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(twin.Window.get()));
+        QCoreApplication::processEvents();
+        expected = twin.Window->grab().toImage();
+    }
+    TContainerForm form = builder();
+    QWidget& window = *form.Window;
+    TGravityRig rig(*form.Container);
+    if (beforeShow)
+        rig.Gravity->start();
+    window.show();
+    if (!beforeShow)
+        rig.Gravity->start();
+    QCOMPARE(rig.Gravity->state(), Velmora::Gravity::Falling);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(rig.RunFor(1.0));
+    rig.Gravity->putBack();
+    QVERIFY(rig.FlyHome() > 0);
+    QCoreApplication::processEvents();
+    SameImage(expected, window.grab().toImage(), "after");
 }
 
 QTEST_MAIN(TstGravityForms)
