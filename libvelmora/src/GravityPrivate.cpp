@@ -284,12 +284,12 @@ void GravityPrivate::loosen(const char* call) {
         return;
     const QWidgetList falling = widgetsToFall();
     if (falling.isEmpty()) {
+        const QString why = m_chosen.isEmpty()
+                                ? WhyNothingFalls(*m_container)
+                                : QStringLiteral("none of the widgets given to setWidgets() is "
+                                                 "shown in it");
         qWarning().nospace() << "Velmora::Gravity::" << call << ": nothing falls from "
-                             << m_container.data() << ": "
-                             << (m_chosen.isEmpty()
-                                     ? WhyNothingFalls(FallingParentOf(*m_container))
-                                     : QStringLiteral("none of the widgets given to "
-                                                      "setWidgets() is shown in it"));
+                             << m_container.data() << ": " << qUtf8Printable(why);
         return;
     }
     QWidget& parent = *falling.first()->parentWidget();

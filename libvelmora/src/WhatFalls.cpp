@@ -13,11 +13,13 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRubberBand>
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QSpinBox>
 #include <QSplitterHandle>
@@ -112,37 +114,58 @@ QWidgetList PartsOf(const QWidget& widget) {
     return parts;
 }
 
+namespace {
+
+/// The viewport of `widget` where it is a scroll area that holds what it shows as child widgets of
+/// its viewport (a scroll area's contents, an MDI area's sub-windows), rather than drawing it there
+/// itself (as a text edit or an item view does); null otherwise.
+QWidget* HoldingViewport(const QWidget& widget) {
+    if (auto* area = qobject_cast<const QScrollArea*>(&widget))
+        return area->viewport();
+    if (auto* area = qobject_cast<const QMdiArea*>(&widget))
+        return area->viewport();
+    return nullptr;
+}
+
+} // namespace
+
 QWidget& FallingParentOf(QWidget& container) {
     QWidget* parent = &container;
-    for (QWidgetList parts = PartsOf(*parent);
-         parts.size() == 1 && Fills(*parts.first(), *parent);) {
-        QWidgetList inner = PartsOf(*parts.first());
-        if (inner.isEmpty())
+    for (;;) {
+        if (QWidget* viewport = HoldingViewport(*parent)) {
+            parent = viewport;
+            continue;
+        }
+        const QWidgetList parts = PartsOf(*parent);
+        if (parts.size() != 1 || !Fills(*parts.first(), *parent) ||
+            PartsOf(*parts.first()).isEmpty())
             break;
         parent = parts.first();
-        parts = std::move(inner);
     }
     return *parent;
 }
 
-QString WhyNothingFalls(const QWidget& container) {
+QString WhyNothingFalls(QWidget& container) {
+    const QWidget& parent = FallingParentOf(container);
     bool children = false;
     bool shown = false;
-    for (QObject* child : container.children()) {
+    for (QObject* child : parent.children()) {
         if (!child->isWidgetType())
             continue;
         auto* w = static_cast<QWidget*>(child);
         if (w->isWindow() || IsVelmorasOwn(*w))
             continue;
         children = true;
-        shown = shown || w->isVisibleTo(&container);
+        shown = shown || w->isVisibleTo(&parent);
     }
-    if (!children)
-        return QStringLiteral("it has no child widgets");
-    if (!shown)
-        return QStringLiteral("none of its child widgets is shown");
-    return QStringLiteral("its shown child widgets are only Qt's structural parts (scroll bars, "
-                          "handles, grips, separators)");
+    const QString why = !children ? QStringLiteral("has no child widgets")
+                        : !shown  ? QStringLiteral("shows none of its child widgets")
+                                  : QStringLiteral("shows only Qt's structural parts (scroll bars, "
+                                                    "handles, grips, separators)");
+    if (&parent == &container)
+        return QStringLiteral("it ") + why;
+    return QStringLiteral("the %1 '%2' that fills it %3")
+        .arg(QLatin1String(parent.metaObject()->className()), parent.objectName(), why);
 }
 
 } // namespace Velmora

@@ -23,8 +23,10 @@ namespace Velmora {
 // While a container's parts come to a single widget that fills it (covers the area its layout
 // lays out, or is its viewport) and that has parts of its own, that widget is descended into:
 // what falls from a window that one tab widget or one splitter fills is what that tab widget or
-// splitter holds; from a stacked widget, what its current page holds; from a scroll area, its
-// contents' parts.
+// splitter holds; from a stacked widget, what its current page holds. A scroll area that holds what
+// it shows as widgets in its viewport (a scroll area's contents, an MDI area's sub-windows) is
+// always descended into, its viewport never falls; one that draws on its viewport itself (a text
+// edit, an item view) lets its viewport fall, as what it shows.
 
 /// The parts of `widget`, bottom of the stacking order first.
 QWidgetList PartsOf(const QWidget& widget);
@@ -37,7 +39,7 @@ bool IsPart(const QWidget& child, const QWidget& parent);
 QWidget& FallingParentOf(QWidget& container);
 
 /// Why nothing falls from `container`, in a few words, for a warning.
-QString WhyNothingFalls(const QWidget& container);
+QString WhyNothingFalls(QWidget& container);
 
 /// Whether `widget` is one of Velmora's own (its stage, a placeholder).
 bool IsVelmorasOwn(const QWidget& widget);
