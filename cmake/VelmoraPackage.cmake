@@ -7,6 +7,8 @@
 #                  velmora          the program, its desktop files, manual page and README
 #                  libvelmoraX.Y    the shared library, named after its soname
 #                  libvelmora-dev   the headers, CMake package, pkg-config file and qmake module
+#                  libvelmora-doc   the API documentation (HTML, Qt help) and the example, where
+#                                   the documentation is built (VELMORA_BUILD_DOCS)
 #   control      the source and binary stanzas (data/debian/control.in) that dpkg-gencontrol
 #                turns into each package's control file; dpkg-shlibdeps fills ${shlibs:Depends}
 #   changelog    the changelog (data/debian/changelog), installed gzipped in every package
@@ -25,6 +27,9 @@ set(VELMORA_DEBIAN_PACKAGES
     "velmora program"
     "${VELMORA_RUNTIME_PACKAGE} runtime"
     "libvelmora-dev development")
+if(TARGET velmora_api_docs)
+    list(APPEND VELMORA_DEBIAN_PACKAGES "libvelmora-doc documentation")
+endif()
 
 set(debian_dir ${PROJECT_BINARY_DIR}/debian)
 list(JOIN VELMORA_DEBIAN_PACKAGES "\n" packages)

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The packages as a user meets them, on this machine's own system: `apt-get install` of the three,
-# then the program runs, `man velmora` renders, ldconfig (through the trigger) knows the library,
-# `pkg-config --modversion velmora` prints the version and a small program builds against the
-# installed -dev with pkg-config and with qmake (QT += velmora); then `apt-get remove` leaves no
+# The packages as a user meets them, on this machine's own system: `apt-get install` of all of
+# them, then the program runs, `man velmora` renders, ldconfig (through the trigger) knows the
+# library, `pkg-config --modversion velmora` prints the version and a small program builds against
+# the installed -dev with pkg-config and with qmake (QT += velmora), and the API documentation's
+# main page and Qt help file are where the documentation says; then `apt-get remove` leaves no
 # file of theirs and no dpkg record, not even "rc", and `apt-get purge` finds nothing left.
 # It changes the system (as root, through apt), so it runs only where that is wanted: in CI
 # (CI=true, a fresh machine) or with VELMORA_APT_ROUNDTRIP=1, and never where any of the packages
 # is installed already, which it would take away. Status 77 when it does not run.
-#   apt_roundtrip.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb
+#   apt_roundtrip.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb [DOCUMENTATION.deb]
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: apt_roundtrip.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb" >&2; exit 2; }
+[ $# -eq 3 ] || [ $# -eq 4 ] ||
+    { echo "usage: apt_roundtrip.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb [DOCUMENTATION.deb]" >&2; exit 2; }
 skip() { echo "apt_roundtrip: skipped: $*" >&2; exit 77; }
 [ "${CI:-}" = true ] || [ "${VELMORA_APT_ROUNDTRIP:-}" = 1 ] ||
     skip "installs into this system; set VELMORA_APT_ROUNDTRIP=1 to let it (CI does)"
@@ -56,6 +58,12 @@ for program in "$work/pkg-config" "$work/qmake/velmora_version"; do
     said=$(QT_QPA_PLATFORM=offscreen "$program" 2>/dev/null) || true
     [ "$said" = "$version $version" ] || fail "$program says '$said'"
 done
+if [ $# -eq 4 ]; then
+    for file in /usr/share/doc/libvelmora-doc/html/index.html /usr/share/qt6/doc/velmora.qch \
+        /usr/share/doc/libvelmora-doc/examples/settings-dialog/CMakeLists.txt; do
+        [ -f "$file" ] || fail "libvelmora-doc installed no $file"
+    done
+fi
 
 # What the packages hold, links too: none of it may stay.
 for deb in "${debs[@]}"; do
@@ -81,5 +89,5 @@ for name in "${names[@]}"; do
 done
 
 [ $failures = 0 ] || exit 1
-echo "apt_roundtrip: ${names[*]}: installed, ran, man, ldconfig, pkg-config and qmake; removed" \
+echo "apt_roundtrip: ${names[*]}: installed, ran, man, ldconfig, pkg-config, qmake and documents; removed" \
     "leaving no file and no dpkg record"

@@ -8,14 +8,20 @@
 #   libvelmora-dev  holds the headers, the development link, the CMake package, velmora.pc and
 #                   the qmake module, depends on exactly its library and Qt's development files,
 #                   and names Box2D nowhere;
+#   libvelmora-doc  (when given) holds the API documentation's pages, uncompressed and without a
+#                   script, registered with doc-base, the Qt help file where Debian's Qt keeps its
+#                   own, and the example's sources, and is Architecture: all, Multi-Arch: foreign
+#                   and depends on nothing;
 # that each has its copyright file and changelog and no maintainer script, that the library and
 # -dev are Multi-Arch: same, that nothing lies in two of them, that every file is root's and of
-# one time, that no binary has a run path, and that the program and all three carry the version
+# one time, that no binary has a run path, and that the program and all of them carry the version
 # the program reports.
 #   check_package.sh PATH/TO/velmora_*.deb PATH/TO/libvelmoraX.Y_*.deb PATH/TO/libvelmora-dev_*.deb
+#                    [PATH/TO/libvelmora-doc_*.deb]
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: check_package.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb" >&2; exit 2; }
-program=$1 runtime=$2 development=$3
+[ $# -eq 3 ] || [ $# -eq 4 ] ||
+    { echo "usage: check_package.sh PROGRAM.deb RUNTIME.deb DEVELOPMENT.deb [DOCUMENTATION.deb]" >&2; exit 2; }
+program=$1 runtime=$2 development=$3 documentation=${4:-}
 fail() { echo "check_package: $*" >&2; exit 1; }
 
 files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ { print $6 }'; }
@@ -45,7 +51,7 @@ runtime_name=$(dpkg-deb -f "$runtime" Package)
 libdir='./usr/lib/[a-z0-9_]*-linux-gnu'
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-for deb in "$program" "$runtime" "$development"; do
+for deb in "$@"; do
     name=$(dpkg-deb -f "$deb" Package)
     dpkg-deb -c "$deb"
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$name is not version $version"
@@ -105,7 +111,26 @@ fi
 ! dpkg-deb -f "$development" Depends | grep -qi box2d || fail "libvelmora-dev depends on Box2D"
 for deb in "$runtime" "$development"; do field "$deb" Multi-Arch same; done
 
-duplicates=$(for deb in "$program" "$runtime" "$development"; do files "$deb"; done | sort | uniq -d)
+if [ -n "$documentation" ]; then
+    doc=./usr/share/doc/libvelmora-doc
+    has "$documentation" "$doc/html/index\\.html" "$doc/html/classVelmora_1_1Gravity\\.html" \
+        "$doc/html/doxygen\\.css" ./usr/share/qt6/doc/velmora.qch \
+        ./usr/share/doc-base/libvelmora-doc\\.libvelmora-doc \
+        "$doc/examples/settings-dialog/CMakeLists\\.txt" \
+        "$doc/examples/settings-dialog/SettingsDialog\\.cpp" \
+        "$doc/examples/settings-dialog/SettingsDialog\\.h" "$doc/examples/settings-dialog/main\\.cpp"
+    field "$documentation" Section doc
+    field "$documentation" Architecture all
+    field "$documentation" Multi-Arch foreign
+    field "$documentation" Depends ""
+    ! files "$documentation" | grep -E '\.js$|\.html\.gz$|\.qhp$' >&2 ||
+        fail "libvelmora-doc holds the scripts, compressed pages or help project above"
+    ! grep -rl '<script' "$tmp/libvelmora-doc${doc#.}/html" >&2 || fail "libvelmora-doc: pages with a script"
+    [ "$(head -c 15 "$tmp/libvelmora-doc/usr/share/qt6/doc/velmora.qch")" = "SQLite format 3" ] ||
+        fail "libvelmora-doc: velmora.qch is not a Qt help file"
+fi
+
+duplicates=$(for deb in "$@"; do files "$deb"; done | sort | uniq -d)
 [ -z "$duplicates" ] || fail "in more than one package: $duplicates"
 
 # The program as installed: beside its library, no run path, the version it says it is.
@@ -117,5 +142,5 @@ reported=$(env -u DISPLAY -u WAYLAND_DISPLAY \
     "$tmp/velmora/usr/bin/velmora" --version)
 [ "$reported" = "velmora $version" ] ||
     fail "the program reports '$reported', the packages are version $version"
-echo "check_package: $(basename "$program"), $(basename "$runtime"), $(basename "$development"):" \
+echo "check_package: $(basename -a "$@" | paste -sd, - | sed 's/,/, /g'):" \
     "contents, documents, dependencies, shlibs, trigger and version as expected"

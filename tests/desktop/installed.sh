@@ -3,9 +3,11 @@
 # the answers the program gives without opening a window: --help, --help-all, --version, a bad
 # argument, no display, a display that no X server serves, a stale Wayland socket, and a platform
 # chosen explicitly, in every spelling of the option.
-#   installed.sh PREFIX APP_ID VERSION
+#   installed.sh PREFIX APP_ID VERSION [API_DOCS]
+# API_DOCS: the build's API documentation folder, where the build made it; its pages, its Qt help
+# file, their doc-base entry and the example are then installed too.
 set -euo pipefail
-prefix=$1 id=$2 version=$3
+prefix=$1 id=$2 version=$3 api_docs=${4:-}
 for tool in desktop-file-validate appstreamcli identify; do
     command -v "$tool" >/dev/null || { echo "installed: $tool is missing (scripts/deps)" >&2; exit 77; }
 done
@@ -18,8 +20,8 @@ fail() { echo "installed: $*" >&2; failures=$((failures + 1)); }
 source "$(dirname "$0")/expect_running.sh"
 
 # Files: these and no others (nothing of the build or the tests leaks in): the program, its
-# desktop files, manual page and README, and the library (in lib/ARCH, as on Debian) with its
-# headers, CMake package, pkg-config file and qmake module.
+# desktop files, manual page and README, the library (in lib/ARCH, as on Debian) with its
+# headers, CMake package, pkg-config file and qmake module, and the API documentation.
 lib=lib/$(gcc -print-multiarch)
 expected=$(
     printf '%s\n' bin/velmora "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
@@ -31,6 +33,14 @@ expected=$(
         "$lib/cmake/Velmora/VelmoraTargets-relwithdebinfo.cmake" "$lib/pkgconfig/velmora.pc" \
         "$lib/qt6/mkspecs/modules/qt_lib_velmora.pri"
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
+    if [ -n "$api_docs" ]; then
+        # The pages as made, but for the Qt help project that velmora.qch was made from.
+        (cd "$api_docs/html" && find . -type f ! -name index.qhp | sed 's|^\./|share/doc/libvelmora-doc/html/|')
+        printf '%s\n' share/qt6/doc/velmora.qch share/doc-base/libvelmora-doc.libvelmora-doc
+        for file in CMakeLists.txt SettingsDialog.cpp SettingsDialog.h main.cpp; do
+            echo "share/doc/libvelmora-doc/examples/settings-dialog/$file"
+        done
+    fi
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||')
 # The library's names: the development link to the soname's, the soname's to the file.

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// Velmora::Gravity, the one class of the library, and Velmora::version().
+
 #include <velmora/velmora_global.h>
 
 #include <QObject>
@@ -8,6 +11,8 @@
 
 #include <memory>
 
+/// The Velmora library: Gravity makes the widgets of a Qt Widgets container fall, and puts them
+/// back.
 namespace Velmora {
 
 class GravityPrivate;
@@ -62,10 +67,15 @@ class GravityPrivate;
 /// The widgets stay the container's: Gravity never deletes one. UI thread only.
 class VELMORA_EXPORT Gravity : public QObject {
     Q_OBJECT
+    /// Where the widgets are: in their places, falling, frozen or on their way home.
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    /// Whether any loose widget stands away from its home or turned.
     Q_PROPERTY(bool displaced READ isDisplaced NOTIFY displacedChanged)
+    /// Whether the user may pick a falling widget up and throw it.
     Q_PROPERTY(bool grabEnabled READ isGrabEnabled WRITE setGrabEnabled NOTIFY grabEnabledChanged)
+    /// Whether moving the window on the screen shakes the falling widgets.
     Q_PROPERTY(bool joltEnabled READ isJoltEnabled WRITE setJoltEnabled NOTIFY joltEnabledChanged)
+    /// What time a world steps by.
     Q_PROPERTY(TimeMode timeMode READ timeMode WRITE setTimeMode)
 
 public:
@@ -99,6 +109,7 @@ public:
     /// The container given to the constructor, or null.
     QWidget *container() const;
 
+    /// Where the widgets are now.
     State state() const;
     /// Whether the widgets are out of their places (any state but InPlace).
     bool isLoose() const;
@@ -125,12 +136,16 @@ public:
     /// Whether the user may pick a falling widget up and throw it (right mouse button, or Ctrl +
     /// left). On by default.
     bool isGrabEnabled() const;
+    /// Lets the user pick falling widgets up, or not, from now on; a widget held when it is
+    /// turned off is let go and falls on.
     void setGrabEnabled(bool enabled);
     /// Whether moving the window on the screen shakes the falling widgets. On by default.
     bool isJoltEnabled() const;
+    /// Lets moving the window shake the falling widgets, or not, from now on.
     void setJoltEnabled(bool enabled);
-    /// RunningTime by default.
+    /// What time a world steps by; RunningTime by default.
     TimeMode timeMode() const;
+    /// Takes effect at the next start() or resume().
     void setTimeMode(TimeMode mode);
 
 public Q_SLOTS:
@@ -170,7 +185,9 @@ Q_SIGNALS:
     /// a loose widget deleted, it arrives through the event loop after that tick, and
     /// isDisplaced() may have moved on by then.
     void displacedChanged(bool displaced);
+    /// isGrabEnabled() became `enabled`, at once, from setGrabEnabled().
     void grabEnabledChanged(bool enabled);
+    /// isJoltEnabled() became `enabled`, at once, from setJoltEnabled().
     void joltEnabledChanged(bool enabled);
 
 private:
