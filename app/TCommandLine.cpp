@@ -53,11 +53,22 @@ void addOptions(QCommandLineParser& parser, bool withQtOptions) {
         "Given a Qt Designer form, FORM.ui, it shows the form and makes its widgets fall;\n"
         "a form may also be dropped on the window. What a form may hold, and the rest,\n"
         "is told in the manual: man velmora.\n"
-        "It has no options of its own; Qt's work as usual (-platform NAME, -display NAME,\n"
-        "-style NAME, -reverse, ...; one dash or two, NAME after a space or '='),\n"
-        "and --help-all lists them."));
+        "Qt's options work as usual (-platform NAME, -display NAME, -style NAME, -reverse,\n"
+        "...; one dash or two, NAME after a space or '='), and --help-all lists them.\n"
+        "\n"
+        "velmora --run PROGRAM [ARGS...] starts any Qt 6 Widgets program with Velmora's\n"
+        "plugin instead: Ctrl+Alt+G makes its active window fall (again: freeze; again:\n"
+        "fall on) and Ctrl+Alt+Z puts it back; VELMORA_KEYS=\"fall=KEY;back=KEY\" sets\n"
+        "other keys. ARGS are PROGRAM's own; velmora exits with PROGRAM's status (127: not\n"
+        "found, 126: not runnable)."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("run"),
+        QCoreApplication::translate("TCommandLine",
+                                    "Starts PROGRAM with the plugin; the arguments after it are "
+                                    "PROGRAM's. Must come last."),
+        QStringLiteral("PROGRAM")));
     parser.addPositionalArgument(
         QStringLiteral("FORM.ui"),
         QCoreApplication::translate("TCommandLine", "A Qt Designer form to show and drop."),
@@ -81,11 +92,37 @@ bool takesValue(const QString& name) {
     return false;
 }
 
+/// The option `argument` names ("style" for "--style=fusion" or "-style"); empty if it is none.
+QString OptionName(const QString& argument) {
+    if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+        return {};
+    const int dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    return argument.mid(dashes).section(QLatin1Char('='), 0, 0);
+}
+
+/// The index of --run (or -run) among `arguments` as the parser reads them: not the value of
+/// another option, not after "--"; -1 if it is not there.
+int RunIndex(const QStringList& arguments) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            return -1;
+        const QString name = OptionName(argument);
+        if (name == QLatin1String("run") && !argument.contains(QLatin1Char('=')))
+            return i;
+        if (takesValue(name) && !argument.contains(QLatin1Char('=')))
+            ++i;
+    }
+    return -1;
+}
+
 } // namespace
 
 TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments) {
     addOptions(m_parser, false);
-    if (!m_parser.parse(arguments)) {
+    // What follows --run's PROGRAM is PROGRAM's own: the parser never sees it.
+    const int run = RunIndex(arguments);
+    if (!m_parser.parse(run < 0 ? arguments : arguments.mid(0, run + 2))) {
         m_action = TAction::Reject;
         m_error = asClause(m_parser.errorText());
     } else if (m_parser.positionalArguments().size() > 1) {
@@ -99,7 +136,35 @@ TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments
     } else if (m_parser.isSet(QStringLiteral("help")) ||
                m_parser.isSet(QStringLiteral("help-all"))) {
         m_action = TAction::ShowHelp;
+    } else if (run >= 0) {
+        readRun(run);
+    } else if (m_parser.isSet(QStringLiteral("run"))) {
+        m_action = TAction::Reject;
+        m_error = QStringLiteral("--run takes PROGRAM as the next argument, not after '='");
     }
+}
+
+void TCommandLine::readRun(int run) {
+    m_action = TAction::Reject;
+    if (!m_parser.positionalArguments().isEmpty()) {
+        m_error = QStringLiteral("--run takes no form ('%1')").arg(formFile());
+    } else if (m_parser.optionNames().size() > 1) {
+        m_error = QStringLiteral("--run takes no option before it ('-%1')")
+                      .arg(m_parser.optionNames().constFirst());
+    } else if (m_parser.value(QStringLiteral("run")).isEmpty()) {
+        m_error = QStringLiteral("the program's name is empty");
+    } else {
+        m_action = TAction::RunProgram;
+        m_programIndex = run + 1;
+    }
+}
+
+QString TCommandLine::program() const {
+    return m_action == TAction::RunProgram ? m_arguments.value(m_programIndex) : QString();
+}
+
+QStringList TCommandLine::programArguments() const {
+    return m_action == TAction::RunProgram ? m_arguments.mid(m_programIndex + 1) : QStringList();
 }
 
 QString TCommandLine::formFile() const {

@@ -19,8 +19,7 @@ TFormOpener::TFormOpener(QString path) : m_path(std::move(path)) {
         m_error = Told(m_path, file.error());
         return;
     }
-    m_bytes = file.bytes();
-    m_check.emplace(m_bytes);
+    m_check.emplace(file.bytes());
     if (!m_check->passed())
         m_error = Told(m_path, m_check->error());
 }
@@ -29,7 +28,7 @@ std::unique_ptr<QWidget> TFormOpener::load() {
     if (!ok())
         return nullptr;
     TUiFormLoader loader(m_path);
-    std::unique_ptr<QWidget> form = loader.load(m_bytes, *m_check);
+    std::unique_ptr<QWidget> form = loader.load(*m_check);
     m_leftOut = loader.leftOut();
     if (!form)
         m_error = Told(m_path, loader.error());

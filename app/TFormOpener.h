@@ -13,7 +13,7 @@ class QWidget;
 
 /// A Qt Designer form file opened for the program: read once (TUiFormFile) and checked
 /// (TUiFileCheck) at construction, which needs no QApplication, then loaded (TUiFormLoader)
-/// from the very bytes that were checked.
+/// from the very bytes that were checked (TUiFileCheck::formBytes()).
 ///
 /// Whatever stops it, the user is told one line, "FILE: what", FILE the path as given and what
 /// the phrase of the step that failed ("No such file or directory", "custom widget 'Foo' extends
@@ -36,8 +36,7 @@ public:
 
 private:
     QString m_path;
-    QByteArray m_bytes;
-    std::optional<TUiFileCheck> m_check; // of m_bytes, made once, handed to the loader
+    std::optional<TUiFileCheck> m_check; // of the file's bytes, made once, handed to the loader
     QString m_error;
     QStringList m_leftOut;
 };

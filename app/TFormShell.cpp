@@ -11,6 +11,39 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidgetItem>
+
+namespace {
+
+/// The form's place in the window's layout, sized as the form would be as a window of its own:
+/// a window's own size policy means nothing (only a parent's layout reads it), so the form takes
+/// all the room the window gives it, within the least its layout needs (or its own minimum
+/// size, where it has one) and its maximum size (which its layout's size constraint sets).
+class TWindowItem final : public QWidgetItem {
+public:
+    using QWidgetItem::QWidgetItem;
+
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+    QSize minimumSize() const override {
+        const QWidget& form = *widget();
+        QSize least = form.minimumSizeHint().boundedTo(form.maximumSize());
+        if (form.minimumWidth() > 0)
+            least.setWidth(form.minimumWidth());
+        if (form.minimumHeight() > 0)
+            least.setHeight(form.minimumHeight());
+        return least.expandedTo(QSize(0, 0));
+    }
+    QSize maximumSize() const override { return widget()->maximumSize().expandedTo(minimumSize()); }
+    QSize sizeHint() const override {
+        const QWidget& form = *widget();
+        return form.sizeHint()
+            .expandedTo(form.minimumSizeHint())
+            .boundedTo(maximumSize())
+            .expandedTo(minimumSize());
+    }
+};
+
+} // namespace
 
 TFormShell* TFormShell::showForm(std::unique_ptr<QWidget> form, const QString& path,
                                  TPrepareGravity prepareGravity) {
@@ -51,6 +84,9 @@ TFormShell::TFormShell(TPrepareGravity prepareGravity, QWidget* parent)
          {m_band->physicsButton(), m_band->resetButton(), m_band->putBackButton()})
         button->setFocusPolicy(Qt::TabFocus);
     m_layout->addStretch(1);
+    // The window grows no larger than the form can: any room beyond would open a gap between
+    // the band and the form, or below it.
+    m_layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
 }
 
 TFormShell::~TFormShell() = default;
@@ -68,8 +104,9 @@ Velmora::Gravity* TFormShell::gravity() const {
 }
 
 void TFormShell::setForm(std::unique_ptr<QWidget> form, const QString& path) {
-    // The size the form would have as a window of its own.
-    const QSize formSize = form->size().expandedTo(form->minimumSizeHint());
+    // The size Designer gave the form (its geometry), or, where it gave none, what the form
+    // would take as a window shown without one.
+    const QSize designed = form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint();
     m_band->setGravity(nullptr);
     if (m_form) {
         // Its Gravity goes with it, and its widgets with them.
@@ -88,7 +125,12 @@ void TFormShell::setForm(std::unique_ptr<QWidget> form, const QString& path) {
         // A dialog's run ends by hiding it; embedded, it stays.
         connect(dialog, &QDialog::finished, dialog, [dialog] { dialog->show(); });
     }
-    m_layout->addWidget(m_form, 1);
+    // Its layout's size constraint (a fixed size, a maximum) takes hold now, before the window
+    // is sized from it.
+    if (QLayout* own = m_form->layout())
+        own->activate();
+    auto* item = new TWindowItem(m_form);
+    m_layout->addItem(item);
     m_form->show();
     // The form's first field takes the focus, as in a window of its own.
     for (QWidget* w = m_form->nextInFocusChain(); w && w != m_form; w = w->nextInFocusChain()) {
@@ -105,6 +147,10 @@ void TFormShell::setForm(std::unique_ptr<QWidget> form, const QString& path) {
     m_band->setGravity(gravity);
 
     setWindowTitle(QFileInfo(path).fileName());
+    // As it would be as a window of its own: its designed size within its least and most.
+    const QSize formSize = designed.expandedTo(item->minimumSize()).boundedTo(item->maximumSize());
     resize(qMax(formSize.width(), TToolBand::kButtonsWidth),
            formSize.height() + TToolBand::kHeight);
+    // Laid out now, so that a window shown next shows the form in place at once.
+    m_layout->activate();
 }

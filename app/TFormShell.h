@@ -20,9 +20,13 @@ class Gravity;
 /// The band's buttons take the focus by Tab only, as a tool bar's do, so that clicking them
 /// leaves it in the form: the form's first field has it when the form is shown.
 ///
-/// The form is embedded as a child widget, shown at its own size (at least what its layout
-/// needs, and as wide as the band's buttons) and resized with the window; the window's title is
-/// the form file's name. A QMainWindow form falls from its central widget, its menus, tool bars
+/// The form is embedded as a child widget right under the band, and takes the size it would
+/// take as a window of its own: its designed size, within the least its layout needs and the
+/// most its layout's size constraint or its maximum size allow (a window's own size policy means
+/// nothing). The window follows: as wide as the band's buttons at least, and never larger than
+/// the form can be, so that no gap opens above, below or beside the form (save beside one
+/// narrower than the band's buttons, which keeps its own width). The window's title is the form
+/// file's name. A QMainWindow form falls from its central widget, its menus, tool bars
 /// and status bar staying in place; a QDialog or a plain widget falls from itself. An embedded
 /// dialog stays shown: Esc, Enter on its default button and its own OK or Cancel end its run as
 /// usual (accepted(), rejected() and finished() are emitted), and the window shows it again at
@@ -48,8 +52,8 @@ public:
 
     /// Shows `form` (a top-level widget as TFormOpener loads it, taken over) from the file at
     /// `path` in the window, instead of the form it had, which is destroyed with its Gravity
-    /// (its widgets too, falling or not); resizes the window to the new form and names it after
-    /// the file.
+    /// (its widgets too, falling or not); sizes the window to the new form, as the form would
+    /// be as a window of its own, and names it after the file.
     void setForm(std::unique_ptr<QWidget> form, const QString& path);
 
     /// The form shown, or null.

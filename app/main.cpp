@@ -2,10 +2,12 @@
 #include "TDisplayProbe.h"
 #include "TFormOpener.h"
 #include "TFormShell.h"
+#include "TProgramRun.h"
 #include "uFormFmxPhysics.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
@@ -27,6 +29,22 @@ QIcon programIcon() {
 int refuseForm(const TFormOpener& opener) {
     std::fprintf(stderr, "velmora: %s\n", qPrintable(opener.error()));
     return 2;
+}
+
+/// Replaces velmora with the program that `commandLine` names, given the plugin; returns only
+/// if it cannot, with the status to exit with.
+int runProgram(const TCommandLine& commandLine, char* argv[]) {
+    // The program's own file, through any link to it: the plugin lies under its prefix.
+    const QFileInfo self(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+    const TProgramRun run(self.path());
+    if (!run.pluginFound()) {
+        std::fprintf(
+            stderr, "velmora: the plugin is not installed beside velmora (no %s)\n",
+            qPrintable(run.pluginRoot() + QStringLiteral("/generic/" VELMORA_PLUGIN_FILE)));
+        return 1;
+    }
+    // argv as it came, not as read: the program's arguments pass untouched.
+    return run.exec(argv + commandLine.programIndex());
 }
 
 } // namespace
@@ -51,6 +69,8 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(commandLine.text()), stdout);
         return 0;
     }
+    case TCommandLine::TAction::RunProgram:
+        return runProgram(commandLine, argv);
     case TCommandLine::TAction::Run:
         break;
     }

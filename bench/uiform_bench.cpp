@@ -57,11 +57,11 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// A label with `characters` of word-wrapped text, split among strings of at most 60000.
-QByteArray WrappedText(int characters) {
+/// Labels holding `characters` of word-wrapped text in all, at most `perLabel` each.
+QByteArray WrappedText(int characters, int perLabel = 60000) {
     QByteArray body = "<layout class=\"QVBoxLayout\" name=\"v\">\n";
     for (int i = 0; characters > 0; ++i) {
-        const int here = std::min(characters, 60000);
+        const int here = std::min(characters, perLabel);
         characters -= here;
         body += "<item><widget class=\"QLabel\" name=\"l" + QByteArray::number(i) +
                 "\"><property name=\"wordWrap\"><bool>true</bool></property><property "
@@ -70,6 +70,39 @@ QByteArray WrappedText(int characters) {
                 "</string></property></widget></item>\n";
     }
     return UiForm(body + "</layout>\n");
+}
+
+/// Text browsers in a column showing `characters` of text in all, at most 60000 each, in
+/// paragraphs of about 500, as an About dialog shows a licence: plain text, or rich text where
+/// `html` (each paragraph a <p>, its markup counted).
+QByteArray BrowserText(int characters, bool html = false) {
+    QByteArray body = "<layout class=\"QVBoxLayout\" name=\"v\">\n";
+    for (int i = 0; characters > 0; ++i) {
+        const int here = std::min(characters, 60000);
+        characters -= here;
+        QByteArray text;
+        while (text.size() < here) {
+            const QByteArray paragraph = QByteArray(493, 'w').replace("wwwww", "word ");
+            text += html ? "<p>" + paragraph + "</p>" : paragraph + '\n';
+        }
+        text.truncate(here);
+        body += "<item><widget class=\"QTextBrowser\" name=\"b" + QByteArray::number(i) +
+                "\"><property name=\"" + (html ? "html" : "plainText") + "\"><string>" +
+                QString::fromLatin1(text).toHtmlEscaped().toLatin1() +
+                "</string></property></widget></item>\n";
+    }
+    return UiForm(body + "</layout>\n");
+}
+
+/// A combo box of 30 items that shows at most `count` of them at once.
+QByteArray ComboShowing(qint64 count) {
+    QByteArray items;
+    for (int i = 0; i < 30; ++i)
+        items += "<item><property name=\"text\"><string>Item " + QByteArray::number(i) +
+                 "</string></property></item>";
+    return UiForm("<widget class=\"QComboBox\" name=\"c\"><property name=\"maxVisibleItems\">"
+                  "<number>" +
+                  QByteArray::number(count) + "</number></property>" + items + "</widget>\n");
 }
 
 /// A table widget of `rows` × `columns` cells.
@@ -121,6 +154,13 @@ QList<TCase> Cases() {
                   [] { return WrappedText(TUiFileCheck::MaxTextCharacters); }});
     cases.append({"size", "1 MiB file: 500 widgets and a comment (the limit)",
                   [] { return Padded(TUiFileCheck::MaxFileBytes); }});
+    const int documents = TUiFileCheck::MaxDocumentCharacters;
+    cases.append({"documents", "512 Ki characters of plain text in text browsers (the limit)",
+                  [documents] { return BrowserText(documents); }});
+    cases.append({"documentshtml", "512 Ki characters of rich text in text browsers (the limit)",
+                  [documents] { return BrowserText(documents, true); }});
+    cases.append({"combo", "combo box showing up to 2^31 - 1 items (its own range)",
+                  [] { return ComboShowing(2147483647); }});
     const int number = TUiFileCheck::MaxNumber;
     cases.append({"number", "frame lines 10000 px wide (the limit)",
                   [number] { return WideLines(number); }});
@@ -149,6 +189,17 @@ QList<TCase> Cases() {
         {"number30000", "frame lines 30000 px wide", [] { return WideLines(30000); }, true});
     cases.append(
         {"labels20000", "20000 labels in a column", [] { return Labels(20000, true); }, true});
+    cases.append(
+        {"text256k", "256 KiB of word-wrapped text", [] { return WrappedText(1 << 18); }, true});
+    cases.append(
+        {"text512k", "512 KiB of word-wrapped text", [] { return WrappedText(1 << 19); }, true});
+    for (const int kib : {64, 128, 256, 512})
+        cases.append({QStringLiteral("label%1k").arg(kib),
+                      QStringLiteral("one label of %1 KiB of word-wrapped text").arg(kib),
+                      [kib] { return WrappedText(kib << 10, kib << 10); }, true});
+    cases.append({"browser1M", "1 MiB of plain text in text browsers",
+                  [] { return BrowserText(1 << 20); }, true});
+
     return cases;
 }
 

@@ -7,6 +7,7 @@
 #include "check/TFormReader.h"
 #include "check/TLayoutCheck.h"
 #include "check/TNumberCheck.h"
+#include "check/TQualifiedValues.h"
 #include "check/TTableCheck.h"
 
 QString TUiFileCheck::TFileReference::what() const {
@@ -47,10 +48,14 @@ TUiFileCheck::TUiFileCheck(const QByteArray& bytes) {
     TLayoutCheck layouts(reader);
     TFileReferences files(reader, m_record.FileReferences);
     TConnectionCheck connections(reader);
+    QList<TQualifiedValues::TEdit> edits;
+    TQualifiedValues values(reader, edits);
     // Where one element is wrong in two ways, the checker first in this list names it: a number
     // before the table it sizes and before the count of its characters, a layout nested too
     // deep before a widget's second layout; once all is read, custom widgets in a circle before
     // custom tables, and those before connections in a circle.
-    m_error =
-        reader.read({&numbers, &customWidgets, &tables, &counts, &layouts, &files, &connections});
+    m_error = reader.read(
+        {&numbers, &customWidgets, &tables, &counts, &layouts, &files, &connections, &values});
+    if (m_error.isEmpty())
+        m_formBytes = TQualifiedValues::rewritten(bytes, edits);
 }

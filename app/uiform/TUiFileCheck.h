@@ -14,6 +14,9 @@
 /// columns run from 0 to 999"). It never opens a file: the caller reads the form once and gives
 /// the loader the very bytes that were checked.
 ///
+/// Values of enums and flags that newer Qt Designer versions write, `Class::Enum::Value`, are
+/// given to the loader as `Class::Value`, as Designer means them (formBytes()).
+///
 /// What it records on the way (every object, property, connection and file the form names,
 /// with its line) is for TUiFormLoader, which maps QUiLoader's warnings back to lines.
 ///
@@ -59,9 +62,18 @@ public:
     /// Largest font size in points, in a <font> or a number property of that name (a label in
     /// 30 000 points hangs).
     static constexpr int MaxFontPointSize = 1000;
-    /// Most characters in all the form's strings together. Laying out text costs time in
-    /// proportion (a word-wrapped label of 10⁶ characters: 7 s to load, 3 s to show).
+    /// Most characters in all the form's strings together, save the documents of text editors
+    /// and browsers. Laying out a label's text costs time in proportion, more with word wrap,
+    /// and more again in the program's window, which sizes the form from it (word-wrapped
+    /// labels of 64 KiB: 0.2 s to open; of 256 KiB: 2.6 s and 136 MiB; one of 10⁶ characters:
+    /// 10 s).
     static constexpr int MaxTextCharacters = 65536;
+    /// Most characters in the documents of the form's text editors and browsers together (their
+    /// html, plainText and markdown), which lay out only what is seen: a licence of 89 000
+    /// characters in an About dialog is common, and 1 MiB of text in text browsers shows in
+    /// 58 ms. The file's own limit comes first for all but plain text; at 512 Ki a form of
+    /// rich text is still fast to show (uiform_bench).
+    static constexpr int MaxDocumentCharacters = 1 << 19;
 
     /// One widget, layout, spacer or action of the form.
     struct TObject {
@@ -83,6 +95,11 @@ public:
     /// One <connection>.
     struct TConnection {
         QString Sender, Signal, Receiver, Slot;
+        int Line = 0;
+    };
+    /// One <tabstop>: a widget named in the form's Tab order.
+    struct TTabStop {
+        QString Name;
         int Line = 0;
     };
     /// One <customwidget> declaration.
@@ -119,6 +136,7 @@ public:
         QList<TObject> Objects;
         QList<TProperty> Properties;
         QList<TConnection> Connections;
+        QList<TTabStop> TabStops;
         QList<TCustomWidget> CustomWidgets;
         QList<TFileReference> FileReferences;
         int RootLine = 0; ///< the line of the form's top-level <widget>, or 0
@@ -133,10 +151,17 @@ public:
     /// extends itself (line 12)"); empty if the form passed.
     QString error() const { return m_error; }
 
-    /// What the form holds, in document order; complete only when it passed.
+    /// The form as QUiLoader is to read it, once it passed: the bytes checked, with enum and
+    /// flag values written as newer Designer versions write them read as Designer means them
+    /// (TQualifiedValues); the very bytes checked, shared, where the form has none. Empty if the
+    /// form did not pass.
+    const QByteArray& formBytes() const { return m_formBytes; }
+
+    /// What the form holds, in document order, as written; complete only when it passed.
     const QList<TObject>& objects() const { return m_record.Objects; }
     const QList<TProperty>& properties() const { return m_record.Properties; }
     const QList<TConnection>& connections() const { return m_record.Connections; }
+    const QList<TTabStop>& tabStops() const { return m_record.TabStops; }
     const QList<TCustomWidget>& customWidgets() const { return m_record.CustomWidgets; }
     const QList<TFileReference>& fileReferences() const { return m_record.FileReferences; }
     /// The line of the form's top-level <widget>, or 0.
@@ -145,4 +170,5 @@ public:
 private:
     QString m_error;
     TRecord m_record;
+    QByteArray m_formBytes;
 };

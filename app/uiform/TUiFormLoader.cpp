@@ -2,7 +2,9 @@
 
 #include "Clause.h"
 #include "TUiFileCheck.h"
+#include "check/TQualifiedValues.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QLayout>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUiLoader>
 #include <QUrl>
 #include <QWidget>
@@ -90,16 +93,22 @@ bool AppliedByLoader(const QObject& owner, const QString& property) {
            qstrcmp(owner.metaObject()->className(), "QFrame") == 0;
 }
 
-/// Why a value of `kind` written as `text` does not fit `property`; empty if it does.
+/// Why a value of `kind` written as `text` does not fit `property`; empty if it does. Keys of
+/// enums and flags are read as QUiLoader reads them, once Designer's longer keys are made short:
+/// an enum by its last part, a set's keys whole ("Qt::AlignLeft"; a scope other than the one
+/// that declares the flag is no key of it).
 QString Misfit(const QMetaProperty& property, const QString& kind, const QString& text) {
-    if (kind == QLatin1String("enum") || kind == QLatin1String("set")) {
+    const bool set = kind == QLatin1String("set");
+    if (set || kind == QLatin1String("enum")) {
         if (!property.isEnumType())
             return {};
         const QMetaEnum meta = property.enumerator();
-        for (const QString& key : text.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-            const QString bare = key.trimmed().section(QLatin1String("::"), -1);
+        const QString value = TQualifiedValues::designerValue(text);
+        for (const QString& key : value.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QString read =
+                set ? key.trimmed() : key.trimmed().section(QLatin1String("::"), -1);
             bool ok = false;
-            meta.keyToValue(bare.toLatin1().constData(), &ok);
+            meta.keyToValue(read.toLatin1().constData(), &ok);
             if (!ok)
                 return QStringLiteral("'%1' is no value of %2::%3")
                     .arg(key.trimmed(), QLatin1String(meta.scope()), QLatin1String(meta.name()));
@@ -113,12 +122,25 @@ QString Misfit(const QMetaProperty& property, const QString& kind, const QString
     return QStringLiteral("a %1 where %2 is wanted").arg(kind, QLatin1String(to.name()));
 }
 
+/// Gives `owner`'s property `index` the value a new object of its class has: QUiLoader sets an
+/// enum or set of a key it does not know to -1 (every flag) rather than leave it out.
+void RestoreDefault(QUiLoader& loader, QObject& owner, int index) {
+    std::unique_ptr<QObject> fresh;
+    if (owner.isWidgetType())
+        fresh.reset(loader.createWidget(QLatin1String(owner.metaObject()->className())));
+    else if (qobject_cast<QAction*>(&owner))
+        fresh = std::make_unique<QAction>();
+    const QMetaProperty property = owner.metaObject()->property(index);
+    if (fresh && fresh->metaObject() == owner.metaObject())
+        property.write(&owner, property.read(fresh.get()));
+}
+
 /// The loaded form's objects by name: the form itself, its widgets, layouts and actions. The
 /// first of a name wins, as with findChild(); one look-up each, not a search of the tree.
-QHash<QString, const QObject*> ObjectsByName(const QWidget& form) {
-    QHash<QString, const QObject*> objects;
+QHash<QString, QObject*> ObjectsByName(QWidget& form) {
+    QHash<QString, QObject*> objects;
     objects.insert(form.objectName(), &form);
-    for (const QObject* object : form.findChildren<const QObject*>())
+    for (QObject* object : form.findChildren<QObject*>())
         if (!object->objectName().isEmpty() && !objects.contains(object->objectName()))
             objects.insert(object->objectName(), object);
     return objects;
@@ -149,10 +171,10 @@ TUiFormLoader::TUiFormLoader(QString fileName) : m_fileName(std::move(fileName))
 
 std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes) {
     const TUiFileCheck check(bytes);
-    return load(bytes, check);
+    return load(check);
 }
 
-std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiFileCheck& check) {
+std::unique_ptr<QWidget> TUiFormLoader::load(const TUiFileCheck& check) {
     m_error.clear();
     m_leftOut.clear();
     m_lines.clear();
@@ -164,7 +186,7 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
     if (!m_error.isEmpty())
         return nullptr;
 
-    QByteArray copy = bytes; // QBuffer wants a non-const array; this one is shared, not copied
+    QByteArray copy = check.formBytes(); // QBuffer wants a non-const array; shared, not copied
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QUiLoader loader;
@@ -200,8 +222,8 @@ std::unique_ptr<QWidget> TUiFormLoader::load(const QByteArray& bytes, const TUiF
         return nullptr;
     }
     reportMessages(check, messages);
-    const QHash<QString, const QObject*> objects = ObjectsByName(*form);
-    reportProperties(check, objects);
+    const QHash<QString, QObject*> objects = ObjectsByName(*form);
+    reportProperties(check, objects, loader);
     reportFiles(check);
     for (const TUiFileCheck::TConnection& connection : check.connections())
         for (const QString& end : {connection.Sender, connection.Receiver})
@@ -281,27 +303,53 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
         QStringLiteral(R"(QObject::connect: No such (signal|slot) \w+::([^\s(]+\([^)]*\)))"));
     static const QRegularExpression incompatible(
         QStringLiteral(R"(\w+::(\S+\([^)]*\)) --> \w+::(\S+\([^)]*\)))"));
+    static const QRegularExpression tabStop(
+        QStringLiteral("While applying tab stops: The widget '([^']*)' could not be found"));
+    static const QRegularExpression fileUnread(
+        QStringLiteral("^Cannot (?:open|read) file '([^']*)', because: (.*)$"));
 
-    QString fallbackFrom; // the custom class whose base is being tried
+    // A custom widget that extends another is made as the class that one extends, and so on:
+    // QUiLoader warns at each step, and the widget is told once, as what it became.
+    struct TChain {
+        qsizetype Told = -1; // in m_lines
+        QString Class, Name, Through, Next;
+    } chain;
+    QSet<QString> filesTold;
     for (const QString& message : messages) {
         QRegularExpressionMatch m;
         if ((m = customWidget.match(message)).hasMatch()) {
-            const QString cls = m.captured(1);
-            const int line = nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
-            fallbackFrom = cls;
-            add(line, QStringLiteral("%1 '%2' shown as the class it extends, %3")
-                          .arg(cls, objectName("widget", cls, line), m.captured(2)));
+            const QString cls = m.captured(1), base = m.captured(2);
+            if (chain.Told >= 0 && cls == chain.Next) {
+                chain.Through += (chain.Through.isEmpty() ? QString() : QStringLiteral(", ")) + cls;
+                m_lines[chain.Told].second =
+                    QStringLiteral("%1 '%2' shown as the class it extends through %3, %4")
+                        .arg(chain.Class, chain.Name, chain.Through, base);
+            } else {
+                const int line =
+                    nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
+                chain = {m_lines.size(), cls, objectName("widget", cls, line), {}, {}};
+                add(line, QStringLiteral("%1 '%2' shown as the class it extends, %3")
+                              .arg(cls, chain.Name, base));
+            }
+            chain.Next = base;
         } else if ((m = UnknownClassWarning().match(message)).hasMatch()) {
             const QString cls = m.captured(1);
-            QList<int> lines = objectLines("widget", cls);
-            const bool base = lines.isEmpty() && !fallbackFrom.isEmpty();
-            if (base)
-                lines = objectLines("widget", fallbackFrom);
-            const QString key =
-                base ? QStringLiteral("base:") + fallbackFrom : QStringLiteral("widget:") + cls;
-            const int line = nthLine(key, lines);
-            add(line, QStringLiteral("unknown class %1: widget '%2' left out, with all it holds")
-                          .arg(cls, objectName("widget", base ? fallbackFrom : cls, line)));
+            if (chain.Told >= 0 && cls == chain.Next) {
+                const QString through = chain.Through.isEmpty()
+                                            ? QString()
+                                            : QStringLiteral(" through ") + chain.Through;
+                m_lines[chain.Told].second =
+                    QStringLiteral("%1 '%2' left out, with all it holds: the class it extends%3, "
+                                   "%4, is unknown")
+                        .arg(chain.Class, chain.Name, through, cls);
+            } else {
+                const int line =
+                    nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
+                add(line,
+                    QStringLiteral("unknown class %1: widget '%2' left out, with all it holds")
+                        .arg(cls, objectName("widget", cls, line)));
+            }
+            chain = {};
         } else if ((m = unknownLayout.match(message)).hasMatch()) {
             const QString cls = m.captured(1);
             const int line = nthLine(QStringLiteral("layout:") + cls, objectLines("layout", cls));
@@ -325,6 +373,27 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             add(nthLine(m.captured(1) + m.captured(2), lines),
                 QStringLiteral("connection %1 → %2 left out: their arguments do not match")
                     .arg(m.captured(1), m.captured(2)));
+        } else if ((m = tabStop.match(message)).hasMatch()) {
+            const QString name = m.captured(1);
+            QList<int> lines;
+            for (const TUiFileCheck::TTabStop& stop : check.tabStops())
+                if (stop.Name == name)
+                    lines.append(stop.Line);
+            add(nthLine(QStringLiteral("tabstop:") + name, lines),
+                QStringLiteral("tab stop '%1' left out: the form has no widget of that name")
+                    .arg(name));
+        } else if ((m = fileUnread.match(message)).hasMatch()) {
+            // An SVG icon's engine says so each time it is asked; a missing picture is told
+            // from the form itself (reportFiles()).
+            const QString path = m.captured(1);
+            const TUiFileCheck::TFileReference* picture = pictureAt(check, path);
+            if (!picture)
+                add(check.rootLine(),
+                    QStringLiteral("file '%1' left out: %2").arg(path, asClause(m.captured(2))));
+            else if (QFileInfo::exists(path) && !filesTold.contains(path))
+                add(picture->Line, QStringLiteral("picture '%1' left out: %2")
+                                       .arg(picture->Path, asClause(m.captured(2))));
+            filesTold.insert(path);
         } else if (message.contains(QLatin1String("(sender name:")) ||
                    message.contains(QLatin1String("(receiver name:")) ||
                    message.contains(QLatin1String("Empty widget item")) ||
@@ -339,12 +408,22 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
     }
 }
 
+const TUiFileCheck::TFileReference* TUiFormLoader::pictureAt(const TUiFileCheck& check,
+                                                             const QString& path) const {
+    const QDir formFolder = QFileInfo(m_fileName).absoluteDir();
+    for (const TUiFileCheck::TFileReference& reference : check.fileReferences())
+        if (reference.Kind == TUiFileCheck::TFileReference::TKind::Picture &&
+            QDir::cleanPath(formFolder.absoluteFilePath(reference.Path)) == QDir::cleanPath(path))
+            return &reference;
+    return nullptr;
+}
+
 void TUiFormLoader::reportProperties(const TUiFileCheck& check,
-                                     const QHash<QString, const QObject*>& objects) {
+                                     const QHash<QString, QObject*>& objects, QUiLoader& loader) {
     for (const TUiFileCheck::TProperty& property : check.properties()) {
         if (!property.Stdset)
             continue;
-        const QObject* owner = objects.value(property.Owner);
+        QObject* owner = objects.value(property.Owner);
         if (!owner || qobject_cast<const QLayout*>(owner) || AppliedByLoader(*owner, property.Name))
             continue; // not made (told already), or a layout: QUiLoader sets its own way
         const QMetaObject* meta = owner->metaObject();
@@ -357,9 +436,12 @@ void TUiFormLoader::reportProperties(const TUiFileCheck& check,
             continue;
         }
         const QString misfit = Misfit(meta->property(index), property.Kind, property.Text);
-        if (!misfit.isEmpty())
-            add(property.Line, QStringLiteral("property %1 of '%2' left out: %3")
-                                   .arg(property.Name, property.Owner, misfit));
+        if (misfit.isEmpty())
+            continue;
+        add(property.Line, QStringLiteral("property %1 of '%2' left out: %3")
+                               .arg(property.Name, property.Owner, misfit));
+        if (meta->property(index).isEnumType())
+            RestoreDefault(loader, *owner, index);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TUiFileCheck.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -8,8 +10,8 @@
 #include <memory>
 
 class QObject;
+class QUiLoader;
 class QWidget;
-class TUiFileCheck;
 
 /// Loads a Qt Designer form with QUiLoader, in this process, after TUiFileCheck passed it, and
 /// says what the loader left out.
@@ -20,7 +22,8 @@ class TUiFileCheck;
 /// out is told as one line each, "FILE: line N: what", FILE the name given to the constructor:
 /// a class it cannot create (and so the widget, with what it holds), a custom widget shown as
 /// its base class, a layout class it does not know, a property the object has not or whose
-/// value is of the wrong type or an enum key it does not know, a connection Qt cannot make, a
+/// value is of the wrong type or an enum key it does not know (the property keeps its class's
+/// default, where QUiLoader would set every flag), a connection Qt cannot make, a
 /// picture not found, a resource file (QUiLoader reads none). QUiLoader warns without lines;
 /// each warning is matched to the line of the class, object, property or connection it names.
 ///
@@ -50,8 +53,8 @@ public:
     /// Checks `bytes` (the whole file, read once by the caller) and loads them: a new top-level
     /// widget, hidden, owned by the caller; null if the form was refused (see error()).
     std::unique_ptr<QWidget> load(const QByteArray& bytes);
-    /// Loads `bytes` as load() does, with `check` already made of these very bytes.
-    std::unique_ptr<QWidget> load(const QByteArray& bytes, const TUiFileCheck& check);
+    /// Loads the form `check` was made of, as load() does, from check.formBytes().
+    std::unique_ptr<QWidget> load(const TUiFileCheck& check);
 
     /// Why the last load() was refused, one phrase without a final period; empty if it was not.
     QString error() const { return m_error; }
@@ -62,8 +65,13 @@ public:
 private:
     QString refusedFile(const TUiFileCheck& check) const;
     void reportMessages(const TUiFileCheck& check, const QStringList& messages);
-    void reportProperties(const TUiFileCheck& check, const QHash<QString, const QObject*>& objects);
+    void reportProperties(const TUiFileCheck& check, const QHash<QString, QObject*>& objects,
+                          QUiLoader& loader);
     void reportFiles(const TUiFileCheck& check);
+    /// The picture the form names whose file is at `path`, relative paths taken from the form's
+    /// folder; or null.
+    const TUiFileCheck::TFileReference* pictureAt(const TUiFileCheck& check,
+                                                  const QString& path) const;
     void add(int line, const QString& what);
 
     QString m_fileName;

@@ -9,6 +9,7 @@
 #include "TManualClock.h"
 #include "TManualTimer.h"
 #include "TToolBand.h"
+#include "TUiFormLoader.h"
 #include "TUiForms.h"
 #include "uFmxPhysicsDemo.h"
 #include "uFormFmxPhysics.h"
@@ -97,6 +98,30 @@ QMessageBox* WarningOver(QWidget& window) {
     return nullptr;
 }
 
+/// The size the form takes shown as a window of its own, as the program that made it would show
+/// it, once made as wide as the band's buttons (where it can be) and then `grow` larger.
+QSize OwnWindowSize(const QByteArray& bytes, QSize grow = QSize(0, 0)) {
+    TUiFormLoader loader(QStringLiteral("own.ui"));
+    const std::unique_ptr<QWidget> window = loader.load(bytes);
+    if (!window)
+        return {};
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return {};
+    window->resize(QSize(qMax(window->width(), TToolBand::kButtonsWidth), window->height()) + grow);
+    QCoreApplication::processEvents();
+    return window->size();
+}
+
+/// Where the band and the form lie in `shell`: the band across the top, the form right under
+/// it at `formSize`, filling the window but where the band is wider than the form can be.
+void VerifyBandOverForm(const TFormShell& shell, QSize formSize) {
+    QCOMPARE(shell.toolBand()->frame()->geometry(), QRect(0, 0, shell.width(), TToolBand::kHeight));
+    QCOMPARE(shell.form()->geometry(), QRect(QPoint(0, TToolBand::kHeight), formSize));
+    QCOMPARE(shell.size(), QSize(qMax(formSize.width(), TToolBand::kButtonsWidth),
+                                 formSize.height() + TToolBand::kHeight));
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -112,6 +137,8 @@ private slots:
     void initTestCase() { QApplication::setCursorFlashTime(0); }
     void eachFormFallsAndComesBackAsItWas_data();
     void eachFormFallsAndComesBackAsItWas();
+    void bandOnTopFormRightUnderIt_data();
+    void bandOnTopFormRightUnderIt();
     void embeddedDialogStaysShown_data();
     void embeddedDialogStaysShown();
     void takesOnlyOneLocalForm_data();
@@ -136,7 +163,7 @@ void TstFormShell::eachFormFallsAndComesBackAsItWas() {
     TFormShell shell(time.Prepare());
     std::unique_ptr<QWidget> loaded = LoadForm(FormPath(name));
     QVERIFY(loaded);
-    const QSize formSize = loaded->size().expandedTo(loaded->minimumSizeHint());
+    const QSize formSize = OwnWindowSize(ReadTestForm(name));
     QWidget* form = loaded.get();
     shell.setForm(std::move(loaded), FormPath(name));
     shell.show();
@@ -151,9 +178,7 @@ void TstFormShell::eachFormFallsAndComesBackAsItWas() {
     QCOMPARE(shell.windowTitle(), name);
     QCOMPARE(shell.form(), form);
     QVERIFY(!form->isWindow());
-    QCOMPARE(form->geometry(),
-             QRect(QPoint(0, TToolBand::kHeight),
-                   QSize(qMax(formSize.width(), TToolBand::kButtonsWidth), formSize.height())));
+    VerifyBandOverForm(shell, formSize);
     auto* mainWindow = qobject_cast<QMainWindow*>(form);
     QCOMPARE(shell.container(), mainWindow ? mainWindow->centralWidget() : form);
     Velmora::Gravity* gravity = shell.gravity();
@@ -198,6 +223,77 @@ void TstFormShell::eachFormFallsAndComesBackAsItWas() {
     }
     QCOMPARE(differing, 0);
     QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+void TstFormShell::bandOnTopFormRightUnderIt_data() {
+    QTest::addColumn<QByteArray>("form");
+    // A form Designer drew at 480 × 300 pixels whose column needs less: a label, a field at least
+    // `fieldWidth` wide and a button. Its top-level widget has `policy` both ways, its layout
+    // `constraint`; a main window holds the column in its central widget.
+    const auto form = [](const QByteArray& root, const QByteArray& policy,
+                         const QByteArray& constraint, int fieldWidth = 420) {
+        QByteArray body = "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>480</width>"
+                          "<height>300</height></rect></property>\n";
+        if (!policy.isEmpty())
+            body += "<property name=\"sizePolicy\"><sizepolicy hsizetype=\"" + policy +
+                    "\" vsizetype=\"" + policy +
+                    "\"><horstretch>0</horstretch>"
+                    "<verstretch>0</verstretch></sizepolicy></property>\n";
+        const bool mainWindow = root == "QMainWindow";
+        if (mainWindow)
+            body += "<widget class=\"QWidget\" name=\"central\">\n";
+        body += "<layout class=\"QVBoxLayout\" name=\"column\">\n";
+        if (!constraint.isEmpty())
+            body += "<property name=\"sizeConstraint\"><enum>QLayout::" + constraint +
+                    "</enum></property>\n";
+        body += "<item><widget class=\"QLabel\" name=\"label\"><property name=\"text\">"
+                "<string>Name</string></property></widget></item>\n"
+                "<item><widget class=\"QLineEdit\" name=\"field\"><property name=\"minimumSize\">"
+                "<size><width>" +
+                QByteArray::number(fieldWidth) +
+                "</width><height>0</height></size></property></widget></item>\n"
+                "<item><widget class=\"QPushButton\" name=\"button\"><property name=\"text\">"
+                "<string>OK</string></property></widget></item>\n</layout>\n";
+        if (mainWindow)
+            body += "</widget>\n";
+        return UiForm(body, root);
+    };
+    for (const char* policy :
+         {"Fixed", "Minimum", "Maximum", "Preferred", "Expanding", "MinimumExpanding", "Ignored"})
+        QTest::addRow("policy %s", policy) << form("QWidget", policy, "");
+    for (const char* constraint : {"SetDefaultConstraint", "SetFixedSize", "SetMinimumSize",
+                                   "SetMaximumSize", "SetMinAndMaxSize", "SetNoConstraint"})
+        QTest::addRow("%s", constraint) << form("QWidget", "", constraint);
+    QTest::newRow("fixed policy, fixed size") << form("QWidget", "Fixed", "SetFixedSize");
+    QTest::newRow("main window, fixed policy") << form("QMainWindow", "Fixed", "");
+    QTest::newRow("main window, fixed size") << form("QMainWindow", "", "SetFixedSize");
+    QTest::newRow("dialog, fixed policy") << form("QDialog", "Fixed", "");
+    QTest::newRow("dialog, fixed size") << form("QDialog", "Fixed", "SetFixedSize");
+    QTest::newRow("dialog narrower than the band") << form("QDialog", "Fixed", "SetFixedSize", 100);
+    QTest::newRow("a form of the tests") << ReadTestForm("fixed_size_dialog.ui");
+}
+
+void TstFormShell::bandOnTopFormRightUnderIt() {
+    QFETCH(QByteArray, form);
+    const QSize own = OwnWindowSize(form);
+    QVERIFY(own.isValid());
+    TUiFormLoader loader(QStringLiteral("sized.ui"));
+    std::unique_ptr<QWidget> loaded = loader.load(form);
+    QVERIFY(loaded);
+    TFormShell shell;
+    shell.setForm(std::move(loaded), QStringLiteral("sized.ui"));
+    // Sized before it is shown, and so shown at once.
+    VerifyBandOverForm(shell, own);
+    shell.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shell));
+    VerifyBandOverForm(shell, own);
+
+    // Made larger, the window takes what the form takes as a window of its own, and no more.
+    const QSize grow(100, 100);
+    const QSize grown = OwnWindowSize(form, grow);
+    shell.resize(shell.size() + grow);
+    QCoreApplication::processEvents();
+    VerifyBandOverForm(shell, grown);
 }
 
 void TstFormShell::embeddedDialogStaysShown_data() {

@@ -158,6 +158,29 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
         << LabelWith(Property("text", "<string>" + QByteArray(60000, 'w') + "</string>") +
                      Property("toolTip", "<string>" + QByteArray(5537, 'w') + "</string>"))
         << "the form's strings hold 65537 characters by line 7; at most 65536 in all";
+    // A text editor's or browser's document lays out only what is seen: a licence in an About
+    // dialog counts toward a limit of its own, not toward the strings'.
+    const auto browser = [](int characters) {
+        return "<widget class=\"QTextBrowser\" name=\"licence\">\n" +
+               Property("plainText", "<string>" + QByteArray(characters, 'w') + "</string>") +
+               "</widget>\n";
+    };
+    QTest::newRow("a licence of 89 000 characters beside strings at their limit")
+        << UiForm("<layout class=\"QVBoxLayout\" name=\"v\">\n<item>" + browser(89000) +
+                  "</item>\n<item><widget class=\"QLabel\" name=\"l\">\n" +
+                  Property("text", "<string>" + QByteArray(TUiFileCheck::MaxTextCharacters, 'w') +
+                                       "</string>") +
+                  "</widget></item>\n</layout>\n")
+        << QString();
+    QTest::newRow("documents at the limit")
+        << UiForm(browser(TUiFileCheck::MaxDocumentCharacters)) << QString();
+    QTest::newRow("documents over the limit")
+        << UiForm("<widget class=\"QTextEdit\" name=\"e\">\n" +
+                  Property("html", "<string>" + QByteArray(500000, 'w') + "</string>") +
+                  Property("markdown", "<string>" + QByteArray(24289, 'w') + "</string>") +
+                  "</widget>\n")
+        << "the documents of the form's text editors and browsers hold 524289 characters by "
+           "line 7; at most 524288 in all";
     QTest::newRow("custom widgets over the limit")
         << UiForm("", "QWidget",
                   CustomWidgets(QList<std::pair<QByteArray, QByteArray>>(
@@ -291,6 +314,15 @@ void TstUiFileCheck::refusesWithOnePhrase_data() {
                   Property("rowCount", "<double>10000</double>") +
                   Property("columnCount", "<string>10000</string>") + "</widget>\n")
         << "table widgets of 100000000 cells by line 7 (rows × columns); at most 1000000 in all";
+    // A combo box shows as many items as fit on the screen; its setter takes no negative count.
+    QTest::newRow("a combo box showing all its items")
+        << UiForm("<widget class=\"QComboBox\" name=\"c\">\n" +
+                  Property("maxVisibleItems", "<number>2147483647</number>") + "</widget>\n")
+        << QString();
+    QTest::newRow("a combo box showing fewer than no items")
+        << UiForm("<widget class=\"QComboBox\" name=\"c\">\n" +
+                  Property("maxVisibleItems", "<number>-1</number>") + "</widget>\n")
+        << "maxVisibleItems -1 at line 6; such numbers run from 0 to 2147483647";
     QTest::newRow("no maximum size")
         << LabelWith(Size("maximumSize", "16777215", "16777215")) << QString();
     QTest::newRow("values of any size")

@@ -7,7 +7,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -54,6 +57,8 @@ private slots:
     void loadsFiveHundredWidgets();
     void tellsWhatWasLeftOut_data();
     void tellsWhatWasLeftOut();
+    void readsValuesAsDesignerMeansThem_data();
+    void readsValuesAsDesignerMeansThem();
     void refuses_data();
     void refuses();
     void refusesANamedPipe();
@@ -75,6 +80,10 @@ void TstUiFormLoader::loadsEachTestForm_data() {
                                     << "QWidget" << 0;
     QTest::newRow("tabs and splitter") << "tabs_splitter.ui"
                                        << "QWidget" << 0;
+    QTest::newRow("qualified flags") << "qualified_flags.ui"
+                                     << "QDialog" << 0;
+    QTest::newRow("fixed size dialog") << "fixed_size_dialog.ui"
+                                       << "QDialog" << 0;
     QTest::newRow("promoted widget") << "promoted_widget.ui"
                                      << "QWidget" << 3;
 }
@@ -158,9 +167,19 @@ void TstUiFormLoader::tellsWhatWasLeftOut_data() {
     QTest::newRow("a custom widget extending an unknown class")
         << InColumn("<item><widget class=\"Dial2\" name=\"dial\"/></item>\n",
                     CustomWidgets({{"Dial2", "FancyBase"}}))
-        << QStringList{"line 6: Dial2 'dial' shown as the class it extends, FancyBase",
-                       "line 6: unknown class FancyBase: widget 'dial' left out, with all it "
-                       "holds"};
+        << QStringList{"line 6: Dial2 'dial' left out, with all it holds: the class it "
+                       "extends, FancyBase, is unknown"};
+    QTest::newRow("a custom widget extending another")
+        << InColumn("<item><widget class=\"Dial3\" name=\"dial\"/></item>\n"
+                    "<item><widget class=\"Dial3\" name=\"knob\"/></item>\n",
+                    CustomWidgets({{"Dial3", "Dial2"}, {"Dial2", "QFrame"}}))
+        << QStringList{"line 6: Dial3 'dial' shown as the class it extends through Dial2, QFrame",
+                       "line 7: Dial3 'knob' shown as the class it extends through Dial2, QFrame"};
+    QTest::newRow("a custom widget extending another of an unknown class")
+        << InColumn("<item><widget class=\"Dial3\" name=\"dial\"/></item>\n",
+                    CustomWidgets({{"Dial3", "Dial2"}, {"Dial2", "FancyBase"}}))
+        << QStringList{"line 6: Dial3 'dial' left out, with all it holds: the class it extends "
+                       "through Dial2, FancyBase, is unknown"};
     QTest::newRow("a property of the wrong type")
         << InColumn("<item><widget class=\"QCheckBox\" name=\"check\">\n" +
                     Property("text", "<string>Remember me</string>") +
@@ -210,6 +229,18 @@ void TstUiFormLoader::tellsWhatWasLeftOut_data() {
                     "</widget></item>\n")
         << QStringList{"line 7: picture 'images/no-such-logo.png' left out: no such file in " +
                        TestFormsFolder()};
+    for (const char* file : {"images/no-such-icon.png", "images/no-such-icon.svg"})
+        QTest::addRow("an icon not found, %s", file)
+            << InColumn("<item><widget class=\"QPushButton\" name=\"b\">\n" +
+                        Property("icon", QByteArray("<iconset>\n<normaloff>") + file +
+                                             "</normaloff>" + file + "</iconset>") +
+                        "</widget></item>\n")
+            << QStringList{QStringLiteral("line 8: picture '%1' left out: no such file in %2")
+                               .arg(QLatin1String(file), TestFormsFolder())};
+    QTest::newRow("a tab stop naming no widget")
+        << InColumn("", " <tabstops>\n  <tabstop>survivor</tabstop>\n  <tabstop>ghost</tabstop>\n"
+                        " </tabstops>\n")
+        << QStringList{"line 11: tab stop 'ghost' left out: the form has no widget of that name"};
     QTest::newRow("a resource file")
         << InColumn("", " <resources>\n  <include location=\"icons.qrc\"/>\n </resources>\n")
         << QStringList{"line 10: resource file 'icons.qrc' not read (QUiLoader reads none): its "
@@ -229,6 +260,119 @@ void TstUiFormLoader::tellsWhatWasLeftOut() {
     if (form.contains("survivor"))
         QVERIFY(widget->findChild<QPushButton*>(QStringLiteral("survivor")));
     ShowBriefly(*widget);
+}
+
+void TstUiFormLoader::readsValuesAsDesignerMeansThem_data() {
+    QTest::addColumn<QByteArray>("form");      // as newer Designer versions write it
+    QTest::addColumn<QByteArray>("shortForm"); // the same, as older ones write it
+    QTest::addColumn<QByteArray>("property");  // of the object named "subject"
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("lines"); // told left out, after "FILE: line 7: "
+    // `cls` named "subject": a widget in a column, a layout, or the form itself; its property
+    // `name` an `element` (<set> or <enum>) of `text`.
+    const auto form = [](const QByteArray& cls, const QByteArray& name, const QByteArray& element,
+                         const QByteArray& text) {
+        const QByteArray property =
+            Property(name, "<" + element + ">" + text + "</" + element + ">");
+        if (cls == "QMainWindow")
+            return UiForm(property + "<widget class=\"QWidget\" name=\"central\"/>\n", cls);
+        if (cls.endsWith("Layout"))
+            return UiForm("<layout class=\"" + cls + "\" name=\"subject\">\n\n" + property +
+                          "<item row=\"0\" column=\"0\"><widget class=\"QLabel\" name=\"a\"/>"
+                          "</item>\n</layout>\n");
+        return InColumn("<item><widget class=\"" + cls + "\" name=\"subject\">\n" + property +
+                        "</widget></item>\n");
+    };
+    const auto row = [&](const char* what, const QByteArray& cls, const QByteArray& name,
+                         const QByteArray& text, const QByteArray& shortText, int value,
+                         const QStringList& lines = {}) {
+        const QByteArray element = QByteArray(what).contains("enum") ? "enum" : "set";
+        QTest::newRow(what) << form(cls, name, element, text) << form(cls, name, element, shortText)
+                            << name << value << lines;
+    };
+    row("alignment, a set", "QLabel", "alignment",
+        "Qt::AlignmentFlag::AlignLeft|Qt::AlignmentFlag::AlignVCenter",
+        "Qt::AlignLeft|Qt::AlignVCenter", Qt::AlignLeft | Qt::AlignVCenter);
+    row("alignment, one flag", "QLabel", "alignment", "Qt::AlignmentFlag::AlignRight",
+        "Qt::AlignRight", Qt::AlignRight);
+    row("alignment, old and new keys mixed, spaced", "QLabel", "alignment",
+        " Qt::AlignHCenter | Qt::AlignmentFlag::AlignTop ", " Qt::AlignHCenter | Qt::AlignTop ",
+        Qt::AlignHCenter | Qt::AlignTop);
+    row("standard buttons", "QDialogButtonBox", "standardButtons",
+        "QDialogButtonBox::StandardButton::Cancel|QDialogButtonBox::StandardButton::Ok",
+        "QDialogButtonBox::Cancel|QDialogButtonBox::Ok",
+        QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
+    row("one standard button", "QDialogButtonBox", "standardButtons",
+        "QDialogButtonBox::StandardButton::Close", "QDialogButtonBox::Close",
+        QDialogButtonBox::Close);
+    row("text interaction", "QLabel", "textInteractionFlags",
+        "Qt::TextInteractionFlag::LinksAccessibleByMouse|Qt::TextInteractionFlag::"
+        "TextSelectableByMouse",
+        "Qt::LinksAccessibleByMouse|Qt::TextSelectableByMouse",
+        Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse);
+    row("edit triggers", "QListWidget", "editTriggers",
+        "QAbstractItemView::EditTrigger::DoubleClicked|QAbstractItemView::EditTrigger::"
+        "EditKeyPressed",
+        "QAbstractItemView::DoubleClicked|QAbstractItemView::EditKeyPressed",
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    row("a form layout's label alignment", "QFormLayout", "labelAlignment",
+        "Qt::AlignmentFlag::AlignRight|Qt::AlignmentFlag::AlignTrailing|Qt::AlignmentFlag::"
+        "AlignVCenter",
+        "Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter",
+        Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+    row("a form layout's form alignment", "QFormLayout", "formAlignment",
+        "Qt::AlignmentFlag::AlignLeading|Qt::AlignmentFlag::AlignTop",
+        "Qt::AlignLeading|Qt::AlignTop", Qt::AlignLeading | Qt::AlignTop);
+    row("dock options", "QMainWindow", "dockOptions",
+        "QMainWindow::DockOption::AllowTabbedDocks|QMainWindow::DockOption::AnimatedDocks",
+        "QMainWindow::AllowTabbedDocks|QMainWindow::AnimatedDocks",
+        QMainWindow::AllowTabbedDocks | QMainWindow::AnimatedDocks);
+    row("orientation, an enum", "QSlider", "orientation", "Qt::Orientation::Vertical",
+        "Qt::Vertical", Qt::Vertical);
+    row("a frame's shape, an enum", "QFrame", "frameShape", "QFrame::Shape::Box", "QFrame::Box",
+        QFrame::Box);
+    row("a widget's own enum", "QLineEdit", "echoMode", "QLineEdit::EchoMode::Password",
+        "QLineEdit::Password", QLineEdit::Password);
+    row("a widget's own enum, another", "QComboBox", "sizeAdjustPolicy",
+        "QComboBox::SizeAdjustPolicy::AdjustToContents", "QComboBox::AdjustToContents",
+        QComboBox::AdjustToContents);
+    // Named as no enum of the class has it: as written, for the loader to tell, and the
+    // property keeps what a new button box has, not every button.
+    row("a scope the class has not", "QDialogButtonBox", "standardButtons",
+        "QDialogButtonBox::StandardKnob::Ok", "QDialogButtonBox::StandardKnob::Ok",
+        QDialogButtonBox::NoButton,
+        {"property standardButtons of 'subject' left out: 'QDialogButtonBox::StandardKnob::Ok' "
+         "is no value of QDialogButtonBox::StandardButtons"});
+    row("a key Qt::Alignment has not", "QLabel", "alignment", "Qt::AlignmentFlag::AlignNowhere",
+        "Qt::AlignmentFlag::AlignNowhere", int(QLabel().alignment()),
+        {"property alignment of 'subject' left out: 'Qt::AlignmentFlag::AlignNowhere' is no "
+         "value of Qt::Alignment"});
+}
+
+void TstUiFormLoader::readsValuesAsDesignerMeansThem() {
+    QFETCH(QByteArray, form);
+    QFETCH(QByteArray, shortForm);
+    QFETCH(QByteArray, property);
+    QFETCH(int, value);
+    QFETCH(QStringList, lines);
+    // Given to the loader as older Designer versions write it; a form so written is given as is.
+    QCOMPARE(TUiFileCheck(form).formBytes(), shortForm);
+    QCOMPARE(TUiFileCheck(shortForm).formBytes(), shortForm);
+
+    TUiFormLoader loader(QStringLiteral("flags.ui"));
+    std::unique_ptr<QWidget> widget = loader.load(form);
+    QVERIFY2(widget, qPrintable(loader.error()));
+    const int line = form.left(form.indexOf("<property name=\"" + property)).count('\n') + 1;
+    for (QString& told : lines)
+        told.prepend(QStringLiteral("flags.ui: line %1: ").arg(line));
+    QCOMPARE(loader.leftOut(), lines);
+    QObject* subject = qobject_cast<QMainWindow*>(widget.get())
+                           ? widget.get()
+                           : widget->findChild<QObject*>(QStringLiteral("subject"));
+    QVERIFY(subject);
+    const QVariant read = subject->property(property.constData());
+    QVERIFY(read.isValid());
+    QCOMPARE(read.toInt(), value);
 }
 
 void TstUiFormLoader::refuses_data() {

@@ -2,7 +2,8 @@
 # Checks the Debian packages made by scripts/package: lists their contents, and checks that
 #   velmora         holds the program, its desktop entry, metadata, icons, manual page and README,
 #                   and depends on the Qt libraries and, through its shlibs file, on its library;
-#   libvelmoraX.Y   holds the shared library under its soname, names it in its shlibs file, has
+#   libvelmoraX.Y   holds the shared library under its soname and the Qt plugin in Qt's folder of
+#                   generic plugins, names the library in its shlibs file, has
 #                   ldconfig run by a trigger, and depends on Qt and Box2D (found by
 #                   dpkg-shlibdeps);
 #   libvelmora-dev  holds the headers, the development link, the CMake package, velmora.pc and
@@ -90,7 +91,8 @@ grep -q "\\b$runtime_name (>= $version)" <<<"$(dpkg-deb -f "$program" Depends)" 
 field "$program" Section x11
 
 [ "$runtime_name" = "libvelmora${version%.*}" ] || fail "the library's package is $runtime_name"
-has "$runtime" "$libdir/libvelmora\\.so\\.$version" "$libdir/$soname"
+has "$runtime" "$libdir/libvelmora\\.so\\.$version" "$libdir/$soname" \
+    "$libdir/qt6/plugins/generic/libvelmoraplugin\\.so"
 depends_on "$runtime" libqt6core6 libqt6gui6 libqt6widgets6 libbox2d
 grep -qx "libvelmora ${version%.*} $runtime_name (>= $version)" "$tmp/$runtime_name.control/shlibs" ||
     fail "shlibs does not name $soname"
@@ -134,7 +136,8 @@ duplicates=$(for deb in "$@"; do files "$deb"; done | sort | uniq -d)
 [ -z "$duplicates" ] || fail "in more than one package: $duplicates"
 
 # The program as installed: beside its library, no run path, the version it says it is.
-for binary in "$tmp/velmora/usr/bin/velmora" "$tmp/$runtime_name"/usr/lib/*/libvelmora.so.*.*.*; do
+for binary in "$tmp/velmora/usr/bin/velmora" "$tmp/$runtime_name"/usr/lib/*/libvelmora.so.*.*.* \
+    "$tmp/$runtime_name"/usr/lib/*/qt6/plugins/generic/libvelmoraplugin.so; do
     ! readelf -d "$binary" | grep -qE 'R(UN)?PATH' || fail "$binary has a run path"
 done
 reported=$(env -u DISPLAY -u WAYLAND_DISPLAY \

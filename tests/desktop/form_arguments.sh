@@ -61,11 +61,13 @@ form "$tmp/partial.ui" '  <property name="noSuchProperty"><number>3</number></pr
   <widget class="QLabel" name="label"/>'
 XDG_RUNTIME_DIR=$tmp QT_QPA_PLATFORM=offscreen "$velmora" "$tmp/partial.ui" >"$tmp/out" 2>"$tmp/err" </dev/null &
 pid=$!
-for _ in $(seq 100); do
-    [ -s "$tmp/err" ] && break
+# Until it has told what it left out (written once the form is loaded, before it is shown) or
+# has ended: however long a loaded machine takes, within the test's own timeout.
+until grep -q "^$tmp/partial.ui: line " "$tmp/err" 2>/dev/null; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
+# Still running a moment later: it went on to show the form rather than end.
 sleep 0.3
 expect_running partial "$pid" "$tmp/err"
 # The offscreen platform adds notes of its own limits.

@@ -31,7 +31,7 @@ expected=$(
         "$lib/cmake/Velmora/VelmoraConfig.cmake" "$lib/cmake/Velmora/VelmoraConfigVersion.cmake" \
         "$lib/cmake/Velmora/VelmoraTargets.cmake" \
         "$lib/cmake/Velmora/VelmoraTargets-relwithdebinfo.cmake" "$lib/pkgconfig/velmora.pc" \
-        "$lib/qt6/mkspecs/modules/qt_lib_velmora.pri"
+        "$lib/qt6/mkspecs/modules/qt_lib_velmora.pri" "$lib/qt6/plugins/generic/libvelmoraplugin.so"
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
     if [ -n "$api_docs" ]; then
         # The pages as made, but for the Qt help project that velmora.qch was made from.
@@ -50,8 +50,13 @@ actual=$(cd "$prefix" && find . -type f | sed 's|^\./||')
 # The program finds the library by its run path, relative to itself: the prefix may move.
 runpath=$(readelf -d "$velmora" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p')
 [ "$runpath" = "\$ORIGIN/../$lib" ] || fail "the program's run path is '$runpath', not \$ORIGIN/../$lib"
-# No run path into the build tree, in the program or in the library.
-for binary in "$velmora" "$prefix/$lib/libvelmora.so.$version"; do
+# The Qt plugin finds the library the same way, from Qt's folder of plugins under the prefix.
+plugin=$prefix/$lib/qt6/plugins/generic/libvelmoraplugin.so
+runpath=$(readelf -d "$plugin" | sed -n 's/.*R\(UN\)\{0,1\}PATH.*\[\(.*\)\]$/\2/p')
+runpath=${runpath%/}
+[ "$runpath" = "\$ORIGIN/../../.." ] || fail "the plugin's run path is '$runpath', not \$ORIGIN/../../.."
+# No run path into the build tree, in the program, the library or the plugin.
+for binary in "$velmora" "$prefix/$lib/libvelmora.so.$version" "$plugin"; do
     if readelf -d "$binary" | grep -E 'R(UN)?PATH' | grep -q "$(cd "$(dirname "$0")/../.." && pwd)"; then
         fail "$binary has a run path into the source or build tree"
     fi
@@ -122,7 +127,7 @@ done
 sed -n 's/^  \(-[a-z], \)\{0,1\}--\([a-z-]*\)\( <[^>]*>\)\{0,1\}  .*/\2\3/p' "$tmp/out" \
     >"$tmp/listed"
 while read -r option value; do
-    case $option in help | help-all | version) continue ;; esac
+    case $option in help | help-all | version | run) continue ;; esac
     expect "help-all lists --$option" 0 "velmora $version" '' -- \
         "$velmora" "--$option" ${value:+x} --version
 done <"$tmp/listed"
@@ -147,6 +152,17 @@ expect "chosen xcb, no DISPLAY" 1 '' \
 expect "chosen platform not installed" 1 '' \
     "velmora: cannot open a display: the platform plugin 'none' is not installed$advice" -- \
     "$velmora" --platform=none
+
+# --run finds the plugin installed beside the program, with nothing set, and adds to what is set.
+expect "--run sets the variables" 0 "velmora $prefix/$lib/qt6/plugins" '' -- \
+    -u QT_QPA_GENERIC_PLUGINS -u QT_PLUGIN_PATH "$velmora" --run sh -c \
+    'echo "$QT_QPA_GENERIC_PLUGINS $QT_PLUGIN_PATH"'
+expect "--run adds to the variables" 0 "evdevkeyboard,velmora $prefix/$lib/qt6/plugins:/opt/qt" '' \
+    -- QT_QPA_GENERIC_PLUGINS=evdevkeyboard QT_PLUGIN_PATH=/opt/qt "$velmora" --run sh -c \
+    'echo "$QT_QPA_GENERIC_PLUGINS $QT_PLUGIN_PATH"'
+expect "--run, the program's status" 7 '' '' -- "$velmora" --run sh -c 'exit 7'
+expect "--run, no such program" 127 '' "velmora: velmora-none: command not found" -- \
+    "$velmora" --run velmora-none
 
 # A Wayland socket that nobody listens on, as a stale WAYLAND_DISPLAY leaves behind: Qt tries
 # Wayland, then X. Without Qt's Wayland plugin the first reason is the missing plugin.

@@ -21,7 +21,8 @@ for section in NAME SYNOPSIS DESCRIPTION ARGUMENTS OPTIONS "EXIT STATUS" ENVIRON
     EXAMPLES "SEE ALSO"; do
     grep -qx "$section" <<<"$text" || fail "no section $section"
 done
-for phrase in QT_QPA_PLATFORM QT_SCALE_FACTOR "--help-all" "-platform name" FORM.ui; do
+for phrase in QT_QPA_PLATFORM QT_SCALE_FACTOR "--help-all" "-platform name" FORM.ui "--run PROGRAM" \
+    VELMORA_KEYS Ctrl+Alt+G Ctrl+Alt+Z; do
     grep -qF -- "$phrase" <<<"$text" || fail "no '$phrase'"
 done
 forms=$(sed -n '/^FORMS$/,/^EXAMPLES$/p' <<<"$text")

@@ -46,6 +46,8 @@ private slots:
     void handsQtEveryOption();
     void helpListsWhatItTakes_data();
     void helpListsWhatItTakes();
+    void readsRun_data();
+    void readsRun();
 };
 
 void TstCommandLine::readsArguments_data() {
@@ -224,6 +226,55 @@ void TstCommandLine::helpListsWhatItTakes() {
         QVERIFY2(found.contains(name), qPrintable(name + " is not listed in:\n" + help));
     for (const QString& name : notListed)
         QVERIFY2(!found.contains(name), qPrintable(name + " is listed in:\n" + help));
+}
+
+void TstCommandLine::readsRun_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TAction>("action");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("program"); // PROGRAM and its arguments, for RunProgram
+
+    const QString none;
+    auto row = [](const char* name, const QStringList& arguments, TAction action,
+                  const QString& error, const QStringList& program = {}) {
+        QTest::newRow(name) << arguments << action << error << program;
+    };
+    row("a program", {"--run", "designer"}, TAction::RunProgram, none, {"designer"});
+    row("one dash", {"-run", "qt6ct"}, TAction::RunProgram, none, {"qt6ct"});
+    // Whatever follows PROGRAM is its own, options of velmora's and Qt's included.
+    row("the program's arguments untouched",
+        {"--run", "/usr/bin/p", "-platform", "--help", "--version", "a b", "", "--", "--run"},
+        TAction::RunProgram, none,
+        {"/usr/bin/p", "-platform", "--help", "--version", "a b", "", "--", "--run"});
+    row("a program whose name starts with a dash", {"--run", "-p"}, TAction::RunProgram, none,
+        {"-p"});
+    row("--help before it wins", {"--help", "--run", "p"}, TAction::ShowHelp, none);
+    row("--run as another option's value", {"-qwindowtitle", "--run"}, TAction::Run, none);
+    row("--run after --, a form", {"--", "--run"}, TAction::Run, none);
+    row("no program", {"--run"}, TAction::Reject, "missing value after '--run'");
+    row("an empty program", {"--run", ""}, TAction::Reject, "the program's name is empty");
+    row("the program after '='", {"--run=p"}, TAction::Reject,
+        "--run takes PROGRAM as the next argument, not after '='");
+    row("a Qt option before it", {"-style", "fusion", "--run", "p"}, TAction::Reject,
+        "--run takes no option before it ('-style')");
+    row("a form before it", {"a.ui", "--run", "p"}, TAction::Reject,
+        "--run takes no form ('a.ui')");
+}
+
+void TstCommandLine::readsRun() {
+    QFETCH(QStringList, arguments);
+    QFETCH(TAction, action);
+    QFETCH(QString, error);
+    QFETCH(QStringList, program);
+
+    const QStringList all = QStringList{QStringLiteral("velmora")} + arguments;
+    const TCommandLine commandLine(all);
+    QCOMPARE(commandLine.action(), action);
+    QCOMPARE(commandLine.error(), error);
+    QCOMPARE(commandLine.program(), program.value(0));
+    QCOMPARE(commandLine.programArguments(), program.mid(1));
+    if (action == TAction::RunProgram)
+        QCOMPARE(all.mid(commandLine.programIndex()), program);
 }
 
 QTEST_GUILESS_MAIN(TstCommandLine)

@@ -26,6 +26,12 @@ QString ordinal(qsizetype n) {
     return QString::number(n) + QLatin1String(suffix);
 }
 
+/// Whether a property of this name is a text editor's or browser's document.
+bool isDocument(const QString& property) {
+    return property == QLatin1String("html") || property == QLatin1String("plainText") ||
+           property == QLatin1String("markdown");
+}
+
 bool isObject(const QString& name) {
     return name == QLatin1String("widget") || name == QLatin1String("layout");
 }
@@ -65,6 +71,17 @@ QString TCountCheck::end(const QString& name, const QString& text) {
         --m_objectDepth;
     if (name != QLatin1String("string"))
         return {};
+    const TUiFileCheck::TProperty* property = m_reader.property();
+    if (property && m_reader.parent() == QLatin1String("property") && isDocument(property->Name)) {
+        m_documentCharacters += text.size();
+        if (m_documentCharacters > TUiFileCheck::MaxDocumentCharacters)
+            return QStringLiteral("the documents of the form's text editors and browsers hold %1 "
+                                  "characters by line %2; at most %3 in all")
+                .arg(m_documentCharacters)
+                .arg(m_reader.line())
+                .arg(TUiFileCheck::MaxDocumentCharacters);
+        return {};
+    }
     m_textCharacters += text.size();
     if (m_textCharacters > TUiFileCheck::MaxTextCharacters)
         return QStringLiteral("the form's strings hold %1 characters by line %2; at most %3 in "

@@ -7,7 +7,8 @@
 #include <optional>
 
 /// How much a form holds and how deep: elements, widgets, custom widgets and the characters of
-/// its strings, each up to its limit in TUiFileCheck, and elements, widgets and layouts nested
+/// its strings (of its text editors' and browsers' documents apart), each up to its limit in
+/// TUiFileCheck, and elements, widgets and layouts nested
 /// no deeper than theirs.
 ///
 /// Too many elements or widgets are told with their whole count once the reading stops, and
@@ -31,5 +32,6 @@ private:
     int m_widgets = 0;
     int m_objectDepth = 0; // widgets and layouts
     qint64 m_textCharacters = 0;
+    qint64 m_documentCharacters = 0; // of text editors and browsers
     std::optional<TOver> m_over;
 };

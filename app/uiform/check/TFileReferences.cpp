@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QXmlStreamAttributes>
 
+#include <algorithm>
+
 namespace {
 
 /// The elements of a picture that name its file: a <pixmap>'s text, an <iconset>'s own text
@@ -28,6 +30,11 @@ bool isResourcePath(const QString& path) {
 QString TFileReferences::start(const QString& name, const QXmlStreamAttributes& attributes) {
     if (name == QLatin1String("include") && m_reader.parent() == QLatin1String("resources"))
         add(attributes.value(QLatin1String("location")).toString(), TKind::ResourceFile);
+    if (pictureElements().contains(name)) {
+        m_pictureLines.append(m_reader.line());
+        if (name == QLatin1String("iconset"))
+            m_iconsetFirst = m_references.size();
+    }
     return {};
 }
 
@@ -41,7 +48,16 @@ QString TFileReferences::end(const QString& name, const QString& text) {
             addFromText(text, property && property->Name == QLatin1String("styleSheet"));
         }
     } else if (pictureElements().contains(name)) {
-        add(text.trimmed(), TKind::Picture);
+        const int line = m_pictureLines.takeLast();
+        const QString path = text.trimmed();
+        // Designer names an icon's normal picture twice: in <normaloff> and again as the
+        // <iconset>'s own text, the form of Qt 4.
+        const bool again =
+            name == QLatin1String("iconset") &&
+            std::any_of(m_references.cbegin() + m_iconsetFirst, m_references.cend(),
+                        [&](const TUiFileCheck::TFileReference& r) { return r.Path == path; });
+        if (!again)
+            add(path, TKind::Picture, line);
     }
     return {};
 }
@@ -69,8 +85,8 @@ void TFileReferences::addFromText(const QString& text, bool styleSheet) {
         collect(attribute, TKind::RichTextFile);
 }
 
-void TFileReferences::add(const QString& path, TKind kind) {
+void TFileReferences::add(const QString& path, TKind kind, int line) {
     if (path.isEmpty() || isResourcePath(path))
         return;
-    m_references.append({path, kind, m_reader.line()});
+    m_references.append({path, kind, line > 0 ? line : m_reader.line()});
 }

@@ -171,6 +171,8 @@ void TFormReader::recordEnd(const QString& name, const QString& text) {
             m_connection.Slot = text.trimmed();
     } else if (name == QLatin1String("connection")) {
         m_record.Connections.append(m_connection);
+    } else if (name == QLatin1String("tabstop") && parent == QLatin1String("tabstops")) {
+        m_record.TabStops.append({text.trimmed(), line()});
     }
 }
 

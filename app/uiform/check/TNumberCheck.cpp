@@ -4,7 +4,12 @@
 #include "TUiFileCheck.h"
 #include "UiInt.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <limits>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -31,6 +36,14 @@ const QSet<QString>& valueProperties() {
                                      QStringLiteral("autoRepeatDelay"),
                                      QStringLiteral("autoRepeatInterval")};
     return names;
+}
+
+/// Properties whose numbers Qt takes at any value of their own range at no cost: a combo box
+/// shows as many items as fit on the screen (2³¹ - 1, a common "show all", opens in 29 ms).
+const QHash<QString, std::pair<int, int>>& ownRanges() {
+    static const QHash<QString, std::pair<int, int>> ranges{
+        {QStringLiteral("maxVisibleItems"), {0, std::numeric_limits<int>::max()}}};
+    return ranges;
 }
 
 /// Properties whose strings are text for the user or names, never a number for Qt to convert.
@@ -140,5 +153,7 @@ TNumberCheck::numberOf(const TFormReader& reader, const QString& name, const QSt
         name == QLatin1String("pointsize") || propertyName == QLatin1String("pointSize");
     number.Low = font ? 1 : -TUiFileCheck::MaxNumber;
     number.High = font ? TUiFileCheck::MaxFontPointSize : TUiFileCheck::MaxNumber;
+    if (!part && ownRanges().contains(propertyName))
+        std::tie(number.Low, number.High) = ownRanges().value(propertyName);
     return number;
 }

@@ -7,7 +7,8 @@
 #include <optional>
 
 /// The numbers of a form's properties and attributes that size, count or index something:
-/// within ±TUiFileCheck::MaxNumber, a font's point size from 1 to MaxFontPointSize. Values a
+/// within ±TUiFileCheck::MaxNumber, a font's point size from 1 to MaxFontPointSize, and those Qt
+/// takes at any value of their own range (a combo box's maxVisibleItems) within it. Values a
 /// user picks (a spin box's maximum, a slider's value), text, properties of the form's own
 /// making (stdset="0") and maximumSize may be any number.
 class TNumberCheck final : public TFormChecker {
