@@ -3,6 +3,7 @@
 #include "ItselfAndInside.h"
 #include "TCachedProxyWidget.h"
 #include "TGrabGesture.h"
+#include "TKeptParts.h"
 #include "TKeptWindow.h"
 #include "TLooseWidget.h"
 #include "TObservedTimer.h"
@@ -13,27 +14,19 @@
 #include "TStage.h"
 #include "TSteadyClock.h"
 #include "TWidgetWindowPlace.h"
+#include "WhatFalls.h"
 #include "uFmxPhysicsDemo.h"
 #include "uResetLayout.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QGraphicsView>
-#include <QSplitterHandle>
 
 #include <algorithm>
 
 namespace Velmora {
 
 namespace {
-
-/// Whether `widget`, a child of the container, is one of Qt's inner parts or Velmora's own, which
-/// never fall.
-bool IsInnerPart(const QWidget& widget) {
-    return widget.objectName().startsWith(QLatin1String("qt_")) ||
-           widget.objectName().startsWith(QLatin1String("velmora_")) ||
-           qobject_cast<const QSplitterHandle*>(&widget) != nullptr;
-}
 
 /// The container's child widgets, bottom of the stacking order first.
 QWidgetList ChildWidgets(const QWidget& container) {
@@ -44,10 +37,17 @@ QWidgetList ChildWidgets(const QWidget& container) {
     return children;
 }
 
-/// A widget a container lets fall: its own, shown, a part of its window.
+/// A widget chosen to fall from `container` that may: its part, shown.
 bool MayFall(const QWidget& widget, const QWidget& container) {
-    return widget.parentWidget() == &container && !widget.isWindow() && !IsInnerPart(widget) &&
-           widget.isVisibleTo(&container);
+    return IsPart(widget, container) && widget.isVisibleTo(&container);
+}
+
+/// The child of `container` that is `widget` or holds it, or null where `widget` is the container.
+QWidget* HolderIn(const QWidget& container, QWidget& widget) {
+    QWidget* w = &widget;
+    while (w && w->parentWidget() != &container)
+        w = w->parentWidget();
+    return w;
 }
 
 /// Emits `signal` with `value` now, or from the event loop if `queued`: the world's and the
@@ -109,16 +109,17 @@ bool GravityPrivate::isContainersChild(const QWidget* widget) const {
     return widget && m_container && (widget->parentWidget() == m_container || looseOf(widget));
 }
 
+bool GravityPrivate::isContainersWidget(const QWidget* widget) const {
+    return isContainersChild(widget) ||
+           (widget && m_container && widget->parentWidget() == &FallingParentOf(*m_container));
+}
+
 QWidgetList GravityPrivate::widgetsToFall() const {
     QWidgetList widgets;
     if (!m_container)
         return widgets;
-    if (m_chosen.isEmpty()) {
-        for (QWidget* w : ChildWidgets(*m_container))
-            if (MayFall(*w, *m_container))
-                widgets.append(w);
-        return widgets;
-    }
+    if (m_chosen.isEmpty())
+        return PartsOf(FallingParentOf(*m_container));
     for (const QPointer<QWidget>& w : m_chosen)
         if (w && MayFall(*w, *m_container) && !widgets.contains(w))
             widgets.append(w);
@@ -141,7 +142,7 @@ TLooseWidget* GravityPrivate::looseOf(const QWidget* widget) const {
 }
 
 void GravityPrivate::setBodySize(QWidget* widget, const QSizeF& size) {
-    if (!isContainersChild(widget)) {
+    if (!isContainersWidget(widget)) {
         qWarning().nospace() << "Velmora::Gravity::setBodySize: " << widget
                              << " is not a child of the container; ignored";
         return;
@@ -169,7 +170,7 @@ void GravityPrivate::start() {
     case Gravity::Falling:
         return;
     case Gravity::InPlace:
-        loosen();
+        loosen("start");
         if (m_loose.empty())
             return;
         buildWorld();
@@ -211,11 +212,11 @@ void GravityPrivate::resume() {
 }
 
 void GravityPrivate::rebuild() {
-    rebuildFrozen([] {});
+    rebuildFrozen("rebuild", [] {});
 }
 
 void GravityPrivate::deal() {
-    rebuildFrozen([this] {
+    rebuildFrozen("deal", [this] {
         if (m_demo)
             m_demo->Stop();
         std::vector<TControl*> controls = this->controls();
@@ -225,10 +226,10 @@ void GravityPrivate::deal() {
     });
 }
 
-void GravityPrivate::rebuildFrozen(const std::function<void()>& placeWidgets) {
+void GravityPrivate::rebuildFrozen(const char* call, const std::function<void()>& placeWidgets) {
     const Gravity::State before = m_state;
     if (before == Gravity::InPlace) {
-        loosen();
+        loosen(call);
         if (m_loose.empty())
             return;
     } else if (before == Gravity::Returning) {
@@ -245,12 +246,22 @@ void GravityPrivate::rebuildFrozen(const std::function<void()>& placeWidgets) {
 }
 
 int GravityPrivate::dealTop() const {
+    // What stays along the top: the container's other children, and what does not fall from the
+    // widget the loose ones came from.
+    QWidgetList staying;
+    for (QWidget* w : ChildWidgets(*m_container))
+        if (!(m_fallingParent && (w == m_fallingParent || w->isAncestorOf(m_fallingParent))))
+            staying.append(w);
+    if (m_fallingParent && m_fallingParent != m_container)
+        staying.append(ChildWidgets(*m_fallingParent));
     int top = 0;
-    for (QWidget* w : ChildWidgets(*m_container)) {
-        if (looseOf(w) || IsInnerPart(*w) || qobject_cast<TPlaceholder*>(w) || w->isHidden())
+    for (QWidget* w : staying) {
+        if (looseOf(w) || IsVelmorasOwn(*w) || !w->isVisibleTo(m_container) ||
+            !IsPart(*w, *w->parentWidget()))
             continue;
-        if (w->geometry().top() <= 0)
-            top = std::max(top, w->geometry().bottom() + 1);
+        const QPoint at = w->parentWidget()->mapTo(m_container, w->pos());
+        if (at.y() <= 0)
+            top = std::max(top, at.y() + w->height());
     }
     return top;
 }
@@ -268,14 +279,28 @@ void GravityPrivate::putBack() {
 
 // --- Taking the widgets out ---------------------------------------------------------------
 
-void GravityPrivate::loosen() {
-    const QWidgetList falling = widgetsToFall();
-    if (falling.isEmpty())
+void GravityPrivate::loosen(const char* call) {
+    if (!m_container)
         return;
+    const QWidgetList falling = widgetsToFall();
+    if (falling.isEmpty()) {
+        const QString why = m_chosen.isEmpty()
+                                ? WhyNothingFalls(*m_container)
+                                : QStringLiteral("none of the widgets given to setWidgets() is "
+                                                 "shown in it");
+        qWarning().nospace() << "Velmora::Gravity::" << call << ": nothing falls from "
+                             << m_container.data() << ": " << qUtf8Printable(why);
+        return;
+    }
+    QWidget& parent = *falling.first()->parentWidget();
+    m_fallingParent = &parent;
     const TSelections selections(falling);
-    m_keptWindow = std::make_unique<TKeptWindow>(*m_container, falling);
-    m_stage = std::make_unique<TStage>(*m_container);
+    m_keptWindow = std::make_unique<TKeptWindow>(*m_container, parent, falling);
+    m_stage = std::make_unique<TStage>(*m_container, HolderIn(*m_container, parent));
+    m_keptParts = TKeptParts::makeFor(parent);
     takeOutWidgets(falling);
+    if (m_keptParts)
+        m_keptParts->tookOut();
     m_keptWindow->keepWorking(*m_stage, m_loose);
     m_container->installEventFilter(this);
     if (m_grabEnabled)
@@ -285,15 +310,17 @@ void GravityPrivate::loosen() {
 
 void GravityPrivate::takeOutWidgets(const QWidgetList& falling) {
     m_loose.resize(static_cast<std::size_t>(falling.size()));
-    // Made in stacking order, so that the scene draws them as the container did; kept in body
+    // Made in stacking order, so that the scene draws them as their parent did; kept in body
     // order.
-    for (QWidget* w : ChildWidgets(*m_container)) {
+    for (QWidget* w : ChildWidgets(*m_fallingParent)) {
         const qsizetype index = falling.indexOf(w);
         if (index < 0)
             continue;
-        m_loose[static_cast<std::size_t>(index)] =
-            std::make_unique<TLooseWidget>(*w, *m_container, m_stage->scene(), bodySizeOf(w));
+        m_loose[static_cast<std::size_t>(index)] = std::make_unique<TLooseWidget>(
+            *w, *m_container, m_stage->scene(), bodySizeOf(w), m_keptParts.get());
         connect(w, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
+        // A new parent given by the program is heard of here.
+        w->installEventFilter(this);
     }
 }
 
@@ -430,17 +457,27 @@ void GravityPrivate::returnAll() {
     m_demo.reset();
     if (m_container)
         m_container->removeEventFilter(this);
+    if (m_keptParts)
+        m_keptParts->beforePutBack();
     for (const auto& loose : m_loose) {
-        if (QWidget* w = loose->widget())
+        if (QWidget* w = loose->widget()) {
             disconnect(w, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
+            w->removeEventFilter(this);
+        }
         loose->putBack();
     }
     m_loose.clear();
+    if (m_keptParts)
+        m_keptParts->cameBack();
     m_flight = TFlightHome();
     m_stage.reset();
     if (m_keptWindow)
         m_keptWindow->restore();
     m_keptWindow.reset();
+    if (m_keptParts)
+        m_keptParts->tabOrderBack();
+    m_keptParts.reset();
+    m_fallingParent = nullptr;
     selections.restore();
     m_displaced = false;
 }
@@ -453,6 +490,7 @@ void GravityPrivate::containerDestroyed() {
     m_gesture.reset();
     m_demo.reset();
     m_loose.clear();
+    m_keptParts.reset();
     m_keptWindow.reset();
     m_stage.reset();
     if (m_flightTimer)
@@ -464,6 +502,26 @@ void GravityPrivate::widgetDestroyed(QObject* widget) {
                                  [widget](const auto& loose) { return loose->isOf(widget); });
     if (it == m_loose.end())
         return;
+    forgetLoose(it, false);
+    // Deleted in its window, a widget with the focus would have taken it along: the scene has
+    // dropped it, and so does the view.
+    if (m_stage && m_stage->view() && m_stage->view()->hasFocus() && !m_stage->scene().focusItem())
+        m_stage->view()->clearFocus();
+}
+
+void GravityPrivate::letGoOf(QWidget& widget) {
+    const auto it = std::find_if(m_loose.begin(), m_loose.end(), [&widget](const auto& loose) {
+        return loose->widget() == &widget;
+    });
+    if (it == m_loose.end() || (*it)->isReturning())
+        return;
+    disconnect(&widget, &QObject::destroyed, this, &GravityPrivate::widgetDestroyed);
+    widget.removeEventFilter(this);
+    forgetLoose(it, true);
+}
+
+void GravityPrivate::forgetLoose(std::vector<std::unique_ptr<TLooseWidget>>::iterator it,
+                                 bool reparented) {
     TLooseWidget& loose = **it;
     if (TControl* c = loose.control()) {
         if (m_demo)
@@ -472,7 +530,10 @@ void GravityPrivate::widgetDestroyed(QObject* widget) {
             m_gesture->forget(*c);
         m_flight.Forget(*c);
     }
-    loose.forget();
+    if (reparented)
+        loose.letGo();
+    else
+        loose.forget();
     m_loose.erase(it);
     updateDisplaced(true);
 }
@@ -483,6 +544,10 @@ bool GravityPrivate::eventFilter(QObject* watched, QEvent* event) {
             m_stage->fitToContainer();
         if (m_demo)
             m_demo->ResizeScreen(m_container->width(), m_container->height());
+    } else if (event->type() == QEvent::ParentChange && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->parentWidget()) {
+        // The program gave a loose widget a parent of its own choosing: it is the program's now.
+        letGoOf(*static_cast<QWidget*>(watched));
     }
     return QObject::eventFilter(watched, event);
 }

@@ -21,6 +21,7 @@ class TTimer;
 namespace Velmora {
 
 class TGrabGesture;
+class TKeptParts;
 class TKeptWindow;
 class TLooseWidget;
 class TStage;
@@ -92,7 +93,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loosen();
+    /// Takes the widgets that fall out of their places; warns, as `call`, if none would.
+    void loosen(const char* call);
     void takeOutWidgets(const QWidgetList& falling);
     void makeGesture();
     /// The loose widgets' controls, in body order.
@@ -103,7 +105,7 @@ private:
     void applyBodySizes();
     /// Takes the widgets out if they are in place, ends a flight, lets `placeWidgets` move them,
     /// and builds a fresh world from where they stand, frozen.
-    void rebuildFrozen(const std::function<void()>& placeWidgets);
+    void rebuildFrozen(const char* call, const std::function<void()>& placeWidgets);
     void buildWorld();
     void run();
     void beginFlight();
@@ -112,6 +114,10 @@ private:
     void returnAll();
     void containerDestroyed();
     void widgetDestroyed(QObject* widget);
+    /// Lets go of a loose widget the program gave another parent.
+    void letGoOf(QWidget& widget);
+    /// Lets go of a loose widget, deleted or (if `reparented`) the program's now.
+    void forgetLoose(std::vector<std::unique_ptr<TLooseWidget>>::iterator it, bool reparented);
     void afterTick();
     void updateDisplaced(bool queued);
     void setState(Gravity::State state, bool queued = false);
@@ -123,6 +129,8 @@ private:
     QSizeF bodySizeOf(const QWidget* widget) const;
     /// Whether `widget` is a child of the container, in its place or loose.
     bool isContainersChild(const QWidget* widget) const;
+    /// Whether `widget` is a child of the container or one of what falls from it.
+    bool isContainersWidget(const QWidget* widget) const;
 
     Gravity& q;
     QPointer<QWidget> m_container;
@@ -140,8 +148,10 @@ private:
     bool m_displaced = false;
 
     // While loose. In this order: each refers to what is declared before it.
+    QPointer<QWidget> m_fallingParent; // the container, or the widget inside it they fell from
     std::unique_ptr<TStage> m_stage;
     std::unique_ptr<TKeptWindow> m_keptWindow;
+    std::unique_ptr<TKeptParts> m_keptParts; // where the parent keeps its children itself
     std::vector<std::unique_ptr<TLooseWidget>> m_loose; // body order
     std::unique_ptr<TWidgetWindowPlace> m_windowPlace;
     std::unique_ptr<TFmxPhysicsDemo> m_demo;

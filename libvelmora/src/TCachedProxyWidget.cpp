@@ -11,6 +11,20 @@
 
 namespace Velmora {
 
+namespace {
+
+/// Whether `widget`, a window hiding now, hides because it is being destroyed: past the
+/// destructor of its own class (`widgetClass`), or, for a plain widget, taken out of its own focus
+/// chain while it still has children, which only its destructor does.
+bool IsBeingDestroyed(const QWidget& widget, const QMetaObject* widgetClass) {
+    if (widgetClass && widget.metaObject() != widgetClass)
+        return true;
+    return widget.nextInFocusChain() == &widget &&
+           widget.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+} // namespace
+
 // A plain proxy renders its widget through QWidget::render on every frame; while the item turns,
 // that means new glyph caches and clipped shapes on every frame, the bulk of a frame's cost. The
 // image is drawn with a smooth transform instead; at imageScaleFor's resolution its turned text
@@ -45,6 +59,7 @@ TCachedProxyWidget* TCachedProxyWidget::embed(QGraphicsScene& scene, QWidget* wi
     widget->setMinimumSize(1, 1);
     auto* proxy = new TCachedProxyWidget;
     proxy->setWidget(widget);
+    proxy->m_widgetClass = widget->metaObject();
     scene.addItem(proxy);
     // A proxy takes focus by default, even for a label or a panel; it takes it as the widget and
     // the widgets inside it do, so that Tab and clicks reach a focusable widget in a frame.
@@ -141,6 +156,13 @@ void TCachedProxyWidget::renderWidget(const QSize& imageSize, qreal scale) {
 }
 
 bool TCachedProxyWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == widget() && event->type() == QEvent::Hide) {
+        // Hiding the proxy passes the focus on (focusNextPrevChild), unless the widget is dying.
+        m_widgetDying = IsBeingDestroyed(*widget(), m_widgetClass);
+        const bool filtered = QGraphicsProxyWidget::eventFilter(watched, event);
+        m_widgetDying = false;
+        return filtered;
+    }
     if (watched == widget()) {
         switch (event->type()) {
         case QEvent::UpdateRequest: // update() anywhere in the embedded tree
@@ -159,7 +181,27 @@ bool TCachedProxyWidget::eventFilter(QObject* watched, QEvent* event) {
     return QGraphicsProxyWidget::eventFilter(watched, event);
 }
 
+bool TCachedProxyWidget::tabInside(bool next) {
+    // As a sub-window does it: from the focus round the widgets inside it that take Tab.
+    QWidget* embedded = widget();
+    QWidget* from = embedded->focusWidget() ? embedded->focusWidget() : embedded;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w != embedded && embedded->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isEnabled() && w->isVisibleTo(embedded) && !w->focusProxy()) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true; // it stays where it is
+}
+
 bool TCachedProxyWidget::focusNextPrevChild(bool next) {
+    // A widget deleted in a window takes the focus with it: nothing else gets it.
+    if (m_widgetDying)
+        return false;
+    if (m_tabStaysInside && widget())
+        return tabInside(next);
     if (QGraphicsProxyWidget::focusNextPrevChild(next))
         return true;
     // Otherwise a widget that takes Tab as a key (a combo box, a calendar) would keep it, and the

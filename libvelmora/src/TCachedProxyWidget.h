@@ -42,6 +42,10 @@ public:
     /// background show through instead of filling its own.
     static TCachedProxyWidget* embed(QGraphicsScene& scene, QWidget* widget, bool seeThrough);
 
+    /// Whether Tab goes round the widgets inside the embedded widget and never leaves it, as it
+    /// does in an MDI sub-window (whose place in an MDI area is a window of sorts). Off by default.
+    void setTabStaysInside(bool inside) { m_tabStaysInside = inside; }
+
     /// Switches caching on or off for every TCachedProxyWidget in `scene`.
     static void setCachingInScene(const QGraphicsScene& scene, bool caching);
 
@@ -67,14 +71,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// Past the scene's last widget (or before its first), Tab goes where the stage's view sends
-    /// it, rather than staying on this one.
+    /// it, rather than staying on this one. A widget that hides with the focus passes it on, as in
+    /// a window; one that is being deleted takes it with it, as in a window.
     bool focusNextPrevChild(bool next) override;
 
 private:
+    /// Moves the focus on to the embedded widget's next (previous) widget that takes Tab, round.
+    bool tabInside(bool next);
     /// Renders the widget into m_image at `scale` image pixels per item unit.
     void renderWidget(const QSize& imageSize, qreal scale);
 
     TImageScaleRule m_imageScaleRule = &imageScaleFor;
+    const QMetaObject* m_widgetClass = nullptr; // the embedded widget's, as embed() found it
+    bool m_widgetDying = false;                 // while the widget hides in its destructor
+    bool m_tabStaysInside = false;
     QImage m_image; // its device pixel ratio is the scale it was rendered at
     bool m_caching = true;
     bool m_dirty = true;

@@ -20,14 +20,32 @@ QList<QWidget*> TFocusChain::widgets() const {
     return alive;
 }
 
+namespace {
+
+/// Whether `widget` is inside a compound widget of `window` (a spin box's line edit): Tab order
+/// moves the compound widget, and what is inside moves with it.
+bool InsideCompound(const QWidget& widget, const QWidget& window) {
+    for (const QWidget* w = widget.parentWidget(); w && w != &window; w = w->parentWidget())
+        if (w->focusProxy() && w->isAncestorOf(w->focusProxy()))
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TFocusChain::restore() const {
     if (!m_window)
         return;
-    QWidget* previous = m_window;
+    // Tab visits only widgets that take focus, and only their order can be set: each after the
+    // one before it.
+    const QWidget* window = m_window->window();
+    QWidget* previous = nullptr;
     for (const QPointer<QWidget>& w : m_chain) {
-        if (!w || w == m_window || w->window() != m_window)
+        if (!w || w == m_window || w->window() != window || w->focusPolicy() == Qt::NoFocus ||
+            InsideCompound(*w, *window))
             continue;
-        QWidget::setTabOrder(previous, w);
+        if (previous)
+            QWidget::setTabOrder(previous, w);
         previous = w;
     }
 }

@@ -10,8 +10,10 @@ namespace Velmora {
 /// A window's focus chain as it stood: every widget in Tab order from the window on.
 ///
 /// A widget taken out of a window and put back joins the end of its chain; restore() puts every
-/// widget recorded, and still in the window, back where it was, anchored at the window. Widgets
-/// are held by QPointer and may be deleted meanwhile. UI thread only.
+/// widget recorded that takes focus, and is in the same window as the recorded window, back in
+/// the order it had among them: the order Tab visits them in. That window may be a window no more
+/// by then (a loose widget whose own children fell and came back while it was loose, and that
+/// came back first). Widgets are held by QPointer and may be deleted meanwhile. UI thread only.
 class TFocusChain final {
 public:
     /// Records the chain of `window` (not owned) now.
@@ -19,7 +21,8 @@ public:
 
     /// The widgets recorded and still alive, in Tab order, the window first.
     QList<QWidget*> widgets() const;
-    /// Puts the recorded widgets that are in the window again back in their recorded order.
+    /// Puts the recorded widgets that take focus and are in the window's window again back in
+    /// their recorded order.
     void restore() const;
 
 private:

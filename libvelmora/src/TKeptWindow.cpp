@@ -22,9 +22,10 @@ QAbstractButton* UngroupedRadio(QObject* object) {
 
 } // namespace
 
-TKeptWindow::TKeptWindow(QWidget& container, const QWidgetList& falling)
-    : m_container(&container), m_focusChain(*container.window()) {
-    for (QObject* child : container.children())
+TKeptWindow::TKeptWindow(QWidget& container, QWidget& parent, const QWidgetList& falling)
+    : m_container(&container), m_parent(&parent), m_focusChain(*container.window()),
+      m_size(*container.window()) {
+    for (QObject* child : parent.children())
         if (child->isWidgetType())
             m_stacking.append(static_cast<QWidget*>(child));
     if (QWidget* focus = container.window()->focusWidget())
@@ -40,7 +41,7 @@ TKeptWindow::~TKeptWindow() = default;
 
 void TKeptWindow::keepWorking(TStage& stage,
                               const std::vector<std::unique_ptr<TLooseWidget>>& loose) {
-    Q_ASSERT(m_container); // the widgets are taken out of it just now
+    Q_ASSERT(m_container && m_parent); // the widgets are taken out of them just now
     Q_ASSERT(!m_enter);    // once
     QWidgetList widgets;
     for (const auto& l : loose)
@@ -57,9 +58,9 @@ void TKeptWindow::keepWorking(TStage& stage,
 }
 
 void TKeptWindow::groupRadioButtons(const QWidgetList& loose) {
-    // The container's own buttons are grouped, loose or not, unless they are grouped already.
+    // The parent's own buttons are grouped, loose or not, unless they are grouped already.
     QList<QAbstractButton*> buttons;
-    for (QObject* child : m_container->children())
+    for (QObject* child : m_parent->children())
         if (QAbstractButton* b = UngroupedRadio(child))
             buttons.append(b);
     for (QWidget* w : loose)
@@ -94,8 +95,10 @@ void TKeptWindow::placeInTabOrder(TStage& stage,
             if (proxies.isEmpty())
                 before = previous;
             proxies.append(proxy);
-        } else if (w->window() == view->window()) {
-            previous = w; // not inside a loose widget, which is a window of its own now
+        } else if (w->window() == view->window() && w->focusPolicy() != Qt::NoFocus) {
+            // Not inside a loose widget, which is a window of its own now; one that Tab order
+            // can be set after.
+            previous = w;
         }
     }
     // The scene's chain starts where the first was added; it must start with the first.
@@ -108,6 +111,25 @@ void TKeptWindow::placeInTabOrder(TStage& stage,
     if (before && before->window() == view->window())
         QWidget::setTabOrder(before, view);
 }
+
+namespace {
+
+/// Gives the focus in `window` where Qt gives it when it activates a window without one: to the
+/// first widget that takes Tab, for the window's activation. The stage's view had it when the
+/// window was activated with the widgets loose (shown for the first time, say), and goes.
+void FocusAsActivated(QWidget& window) {
+    if (window.focusWidget() || !window.isActiveWindow())
+        return;
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !w->focusProxy()) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
 
 void TKeptWindow::releaseFocus(const TStage& stage) {
     // The focus as it stands now, if it is in a loose widget.
@@ -125,15 +147,18 @@ void TKeptWindow::releaseFocus(const TStage& stage) {
 void TKeptWindow::restore() {
     m_enter.reset();
     m_radioGroups.clear();
-    if (m_container) {
+    if (m_parent) {
         // The stacking order as it was: each raised in turn ends up above those before it.
         for (const QPointer<QWidget>& w : m_stacking)
-            if (w && w->parentWidget() == m_container)
+            if (w && w->parentWidget() == m_parent)
                 w->raise();
     }
     m_focusChain.restore();
+    m_size.restore();
     if (m_focus && m_stageHadFocus)
         m_focus->setFocus(Qt::OtherFocusReason);
+    else if (m_stageHadFocus && m_container)
+        FocusAsActivated(*m_container->window());
 }
 
 } // namespace Velmora

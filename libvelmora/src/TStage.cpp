@@ -7,7 +7,7 @@
 
 namespace Velmora {
 
-TStage::TStage(QWidget& container)
+TStage::TStage(QWidget& container, QWidget* holder)
     : m_container(&container), m_scene(std::make_unique<QGraphicsScene>()) {
     // Every widget moves on every tick: an index would be rebuilt all the time.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -38,6 +38,19 @@ TStage::TStage(QWidget& container)
     view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     fitToContainer();
     view->lower();
+    if (holder) {
+        // Right above the holder: under whatever comes after it, if anything does.
+        const QObjectList& children = container.children();
+        QWidget* above = nullptr;
+        for (qsizetype i = children.indexOf(holder) + 1; i > 0 && i < children.size() && !above;
+             ++i)
+            if (children[i]->isWidgetType() && children[i] != view)
+                above = static_cast<QWidget*>(children[i]);
+        if (above)
+            view->stackUnder(above);
+        else
+            view->raise();
+    }
     view->show();
 }
 

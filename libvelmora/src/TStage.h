@@ -13,10 +13,11 @@ class QWidget;
 namespace Velmora {
 
 /// Where loose widgets are shown, moved and turned: a graphics scene over a container, shown by a
-/// see-through view that covers the container, stacked under the container's other children. The
-/// container's own background shows through; what stays in place (a toolbar, a placeholder of the
-/// layout, a widget that does not fall) lies over the scene; the scene's coordinates are the
-/// container's pixels.
+/// see-through view that covers the container, stacked under the container's other children (or,
+/// where the widgets fall from a child of the container or from a widget inside it, right above
+/// that child). The container's own background shows through; what stays in place (a toolbar, a
+/// placeholder of the layout, a widget that does not fall) lies over the scene; the scene's
+/// coordinates are the container's pixels.
 ///
 /// The view is a child of the container and dies with it; the scene, with every proxy in it and
 /// every widget those embed, is owned by the stage. A splitter takes every child widget for a
@@ -24,8 +25,9 @@ namespace Velmora {
 class TStage final : public QObject {
     Q_OBJECT
 public:
-    /// A stage over `container` (not owned), shown at once.
-    explicit TStage(QWidget& container);
+    /// A stage over `container` (not owned), shown at once, right above `holder` (a child of the
+    /// container that holds what falls) or, where that is null, under all its children.
+    TStage(QWidget& container, QWidget* holder);
     /// Deletes the view, if the container has not, and the scene with everything in it.
     ~TStage();
 

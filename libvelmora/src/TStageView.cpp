@@ -1,17 +1,34 @@
 #include "TStageView.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsWidget>
 
 namespace Velmora {
 
 namespace {
-/// Whether Tab would stop at `w`.
+/// Whether Tab would stop at `w`: not at one that hands its focus to another (a tab widget to its
+/// tab bar), as Qt's own Tab does not.
 bool TakesTab(const QWidget& w) {
-    return (w.focusPolicy() & Qt::TabFocus) && w.isVisible() && w.isEnabled();
+    return (w.focusPolicy() & Qt::TabFocus) && w.isVisible() && w.isEnabled() && !w.focusProxy();
 }
 } // namespace
 
-TStageView::TStageView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {}
+TStageView::TStageView(QGraphicsScene* scene, QWidget* parent) : QGraphicsView(scene, parent) {
+    connect(scene, &QGraphicsScene::focusItemChanged, this, &TStageView::followFocusItem);
+}
+
+void TStageView::followFocusItem(QGraphicsItem* item, QGraphicsItem*, Qt::FocusReason reason) {
+    // The program focused a loose widget (setFocus) while the focus was elsewhere in the window:
+    // in a window, the widget would have it now. The view takes it first, which brings back the
+    // item the scene last had focused; then the item is given it again.
+    if (!item || hasFocus() || m_followingFocus || !window()->isActiveWindow())
+        return;
+    m_followingFocus = true;
+    setFocus(Qt::OtherFocusReason);
+    if (scene()->focusItem() != item)
+        scene()->setFocusItem(item, reason);
+    m_followingFocus = false;
+}
 
 void TStageView::setTabChain(const QList<QGraphicsWidget*>& chain) {
     m_tabChain.clear();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 
+class QGraphicsItem;
 class QGraphicsWidget;
 
 namespace Velmora {
@@ -14,7 +15,8 @@ namespace Velmora {
 /// Tab within the scene follows the scene's tab chain. Past its last widget, Tab leaves for the
 /// window's next widget that takes focus by Tab; where the window has none besides the view, it
 /// comes round to the first widget of the chain (and Shift+Tab to its last), as it came round to
-/// the window's first before. UI thread only.
+/// the window's first before. A loose widget given the focus while the focus is elsewhere in the
+/// window (setFocus()) takes it, as in a window: the view takes it for it. UI thread only.
 class TStageView final : public QGraphicsView {
     Q_OBJECT
 public:
@@ -30,7 +32,10 @@ public:
     bool tabOutOfScene(bool next);
 
 private:
+    void followFocusItem(QGraphicsItem* item, QGraphicsItem* previous, Qt::FocusReason reason);
+
     QList<QPointer<QGraphicsWidget>> m_tabChain;
+    bool m_followingFocus = false;
 };
 
 } // namespace Velmora

@@ -38,6 +38,24 @@ QWidgetList TabSequence(int count) {
     return visited;
 }
 
+/// `widgets`, each by its class, name and, if in sight, place in its window: a main window may show
+/// its tabbed dock widgets' tabs in another tab bar than before, the same in every way but its
+/// address; where a widget out of sight lies (a dock widget under another's tab) says nothing.
+QStringList Described(const QWidgetList& widgets) {
+    QStringList described;
+    for (const QWidget* w : widgets) {
+        const QPoint at = w->mapTo(w->window(), QPoint());
+        const bool inSight = w->isVisible() && w->window()->rect().intersects({at, w->size()});
+        described.append(inSight ? QString("%1 '%2' at %3,%4")
+                                       .arg(w->metaObject()->className(), w->objectName())
+                                       .arg(at.x())
+                                       .arg(at.y())
+                                 : QString("%1 '%2' out of sight")
+                                       .arg(w->metaObject()->className(), w->objectName()));
+    }
+    return described;
+}
+
 /// The first widget in `window`'s focus chain that takes focus by Tab, inside `container`.
 QWidget* FirstTabStop(QWidget& window, QWidget& container) {
     for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
@@ -47,10 +65,20 @@ QWidget* FirstTabStop(QWidget& window, QWidget& container) {
     return nullptr;
 }
 
+/// Those of `widgets` that are or lie inside one of `falling`.
+QWidgetList Inside(const QWidgetList& widgets, const QWidgetList& falling) {
+    QWidgetList inside;
+    for (QWidget* w : widgets)
+        if (std::any_of(falling.begin(), falling.end(),
+                        [w](QWidget* f) { return f == w || f->isAncestorOf(w); }))
+            inside.append(w);
+    return inside;
+}
+
 /// What taking a widget out changes on it and putting it back must restore.
 QString Traits(const QWidget& w) {
     return QString("parent %1, visible %2, translucent %3, no system background %4, minimum "
-                   "%5x%6, sheet '%7', geometry %8,%9 %10x%11")
+                   "%5x%6, maximum %12x%13, sheet '%7', geometry %8,%9 %10x%11, flags %14")
         .arg(quintptr(w.parentWidget()))
         .arg(w.isVisible())
         .arg(w.testAttribute(Qt::WA_TranslucentBackground))
@@ -61,7 +89,24 @@ QString Traits(const QWidget& w) {
         .arg(w.x())
         .arg(w.y())
         .arg(w.width())
-        .arg(w.height());
+        .arg(w.height())
+        .arg(w.maximumWidth())
+        .arg(w.maximumHeight())
+        .arg(w.windowFlags());
+}
+
+/// Compares two pictures of a window pixel for pixel; where they differ, both are kept in the
+/// temporary folder, named after the test row and `what`.
+void SameImage(const QImage& expected, const QImage& actual, const char* what) {
+    const int differing = DifferingPixels(expected, actual);
+    if (differing != 0) {
+        const QString name = QString("velmora-%1-%2")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()), what)
+                                 .replace(QRegularExpression("[^A-Za-z0-9-]+"), "_");
+        expected.save(QDir::temp().filePath(name + "-expected.png"));
+        actual.save(QDir::temp().filePath(name + "-actual.png"));
+    }
+    QVERIFY2(differing == 0, qPrintable(QString("%1: %2 pixels differ").arg(what).arg(differing)));
 }
 
 } // namespace
@@ -77,6 +122,10 @@ private slots:
     void cleanup() { VerifyNoWindowLeft(); }
     void fallsAndComesBackAsItWas_data();
     void fallsAndComesBackAsItWas();
+    void nestedGravities_data();
+    void nestedGravities();
+    void firstRoundAfterShow_data();
+    void firstRoundAfterShow();
 };
 
 void TstGravityForms::fallsAndComesBackAsItWas_data() {
@@ -89,6 +138,17 @@ void TstGravityForms::fallsAndComesBackAsItWas_data() {
     QTest::newRow("no layout, a hidden child") << &NoLayoutWithAHiddenChild;
     QTest::newRow("style sheet, font and palette from the window") << &InheritedLook;
     QTest::newRow("main window's central widget, with a dock") << &MainWindowCentral;
+    QTest::newRow("right to left") << &RightToLeft;
+    QTest::newRow("style sheet rules through ancestors") << &DescendantStyleSheets;
+    QTest::newRow("main window whole") << &MainWindowWhole;
+    QTest::newRow("MDI area's viewport") << &MdiViewport;
+    QTest::newRow("MDI area") << &MdiArea;
+    QTest::newRow("tab widget's page") << &TabPage;
+    QTest::newRow("tab widget") << &TabWidgetItself;
+    QTest::newRow("scroll area") << &ScrollArea;
+    QTest::newRow("message box") << &MessageBox;
+    QTest::newRow("tool box") << &ToolBox;
+    QTest::newRow("a lone child filling the window") << &LoneFillingChild;
 }
 
 void TstGravityForms::fallsAndComesBackAsItWas() {
@@ -99,16 +159,27 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* first = FirstTabStop(window, container);
     QVERIFY(first);
     // Tab changes what it visits as it goes (radio buttons of a group give up Tab to the one
-    // focused last): a first round settles that.
+    // focused last), and the first Tab shows focus frames from then on: a first round settles
+    // that.
     first->setFocus();
     TabSequence(6);
     first->setFocus();
     const QWidgetList tabBefore = TabSequence(6);
+    const QStringList tabDescribedBefore = Described(tabBefore);
     first->setFocus();
+    // How the window lays itself out at another size, to be compared after the return.
+    const QSize size = window.size();
+    window.resize(size + QSize(40, 30));
     QCoreApplication::processEvents();
+    const QImage largerBefore = window.grab().toImage();
+    window.resize(size);
+    QCoreApplication::processEvents();
+    QWidget* const focus = FocusedWidget();
+    const QString stateBefore = form.State ? form.State() : QString();
     const QImage before = window.grab().toImage();
 
     TGravityRig rig(container);
@@ -120,12 +191,15 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
 
     rig.Gravity->start();
     QCOMPARE(rig.Gravity->state(), Velmora::Gravity::Falling);
-    QCOMPARE(FocusedWidget(), first);
+    QCOMPARE(FocusedWidget(), focus);
     QVERIFY(rig.RunFor(1.0));
     QVERIFY(rig.Gravity->isDisplaced());
-    // Loose, the widgets take Tab in the window's order.
+    QCOMPARE(window.size(), size);
+    // Loose, the widgets take Tab in the window's order: what stays is visited before or after
+    // them.
     const QWidgetList tabLoose = TabSequence(6);
-    QCOMPARE(tabLoose, tabBefore);
+    QCOMPARE(Inside(tabLoose, falling),
+             Inside(tabBefore, falling).mid(0, Inside(tabLoose, falling).size()));
     first->setFocus();
 
     rig.Gravity->putBack();
@@ -133,16 +207,119 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
     QCOMPARE(rig.Gravity->widgets(), falling);
     for (QWidget* w : falling)
         QCOMPARE(Traits(*w), traits.value(w));
-    QCOMPARE(FocusedWidget(), first);
+    QCOMPARE(FocusedWidget(), focus);
+    QCOMPARE(window.size(), size);
     QCoreApplication::processEvents();
-    const QImage after = window.grab().toImage();
-    const int differing = DifferingPixels(before, after);
-    if (differing != 0) {
-        before.save(QDir::temp().filePath("velmora-before.png"));
-        after.save(QDir::temp().filePath("velmora-after.png"));
+    if (form.State)
+        QCOMPARE(form.State(), stateBefore);
+    SameImage(before, window.grab().toImage(), "after");
+    // Laid out anew, as before the fall.
+    window.resize(size + QSize(40, 30));
+    QCoreApplication::processEvents();
+    SameImage(largerBefore, window.grab().toImage(), "larger");
+    window.resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(Described(TabSequence(6)).join("; "), tabDescribedBefore.join("; "));
+}
+
+void TstGravityForms::nestedGravities_data() {
+    QTest::addColumn<bool>("innerFallsFirst");
+    QTest::addColumn<bool>("innerBackFirst");
+    QTest::newRow("inner falls first, inner back first") << true << true;
+    QTest::newRow("inner falls first, outer back first") << true << false;
+    QTest::newRow("outer falls first, inner back first") << false << true;
+    QTest::newRow("outer falls first, outer back first") << false << false;
+}
+
+// A Gravity over a dialog and another over a group box in it: whichever falls first and whichever
+// comes back first, the dialog is as it was, Tab order included.
+void TstGravityForms::nestedGravities() {
+    QFETCH(bool, innerFallsFirst);
+    QFETCH(bool, innerBackFirst);
+    TContainerForm form = GridDialog();
+    QWidget& window = *form.Window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* name = window.findChild<QLineEdit*>("name");
+    name->setFocus();
+    TabSequence(8);
+    name->setFocus();
+    const QStringList tabBefore = Described(TabSequence(8));
+    name->setFocus();
+    const QImage before = window.grab().toImage();
+
+    TGravityRig outer(window);
+    TGravityRig inner(*window.findChild<QGroupBox*>());
+    TGravityRig& first = innerFallsFirst ? inner : outer;
+    TGravityRig& second = innerFallsFirst ? outer : inner;
+    first.Gravity->start();
+    QVERIFY(first.RunFor(0.4));
+    second.Gravity->start();
+    QVERIFY(second.RunFor(0.4));
+    QVERIFY(first.RunFor(0.4));
+    TGravityRig& back = innerBackFirst ? inner : outer;
+    TGravityRig& last = innerBackFirst ? outer : inner;
+    back.Gravity->putBack();
+    QVERIFY(back.FlyHome() > 0);
+    last.Gravity->putBack();
+    QVERIFY(last.FlyHome() > 0);
+    QCOMPARE(inner.Gravity->state(), Velmora::Gravity::InPlace);
+    QCOMPARE(outer.Gravity->state(), Velmora::Gravity::InPlace);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), name);
+    SameImage(before, window.grab().toImage(), "after");
+    QCOMPARE(Described(TabSequence(8)).join("; "), tabBefore.join("; "));
+}
+
+void TstGravityForms::firstRoundAfterShow_data() {
+    QTest::addColumn<TBuilder>("builder");
+    QTest::addColumn<bool>("beforeShow"); // start() before show(), else right after it
+    const std::pair<const char*, TBuilder> forms[] = {
+        {"dialog", &GridDialog},
+        {"style sheet rules through ancestors", &DescendantStyleSheets},
+        {"right to left", &RightToLeft},
+        {"main window whole", &MainWindowWhole},
+    };
+    for (const auto& [name, builder] : forms) {
+        QTest::addRow("%s, started before show()", name) << builder << true;
+        QTest::addRow("%s, started right after show()", name) << builder << false;
     }
-    QCOMPARE(differing, 0);
-    QCOMPARE(TabSequence(6), tabBefore);
+}
+
+// The first fall of a window not yet shown, or shown but not yet laid out and exposed, comes
+// back as the window would have been shown without it.
+void TstGravityForms::firstRoundAfterShow() {
+    QFETCH(TBuilder, builder);
+    QFETCH(bool, beforeShow);
+    QImage expected;
+    {
+        TContainerForm twin = builder();
+        twin.Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(twin.Window.get()));
+        twin.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(twin.Window.get()));
+        QCoreApplication::processEvents();
+        expected = twin.Window->grab().toImage();
+    }
+    TContainerForm form = builder();
+    QWidget& window = *form.Window;
+    TGravityRig rig(*form.Container);
+    if (beforeShow)
+        rig.Gravity->start();
+    window.show();
+    if (!beforeShow)
+        rig.Gravity->start();
+    QCOMPARE(rig.Gravity->state(), Velmora::Gravity::Falling);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(rig.RunFor(1.0));
+    rig.Gravity->putBack();
+    QVERIFY(rig.FlyHome() > 0);
+    QCoreApplication::processEvents();
+    SameImage(expected, window.grab().toImage(), "after");
 }
 
 QTEST_MAIN(TstGravityForms)

@@ -4,6 +4,7 @@
 // sanitizers, a pointer that outlived its object shows here.
 #include "ContainerForms.h"
 #include "FailOnAnyWarning.h"
+#include "ImageDiff.h"
 #include "NoWindowLeft.h"
 #include "TGravityRig.h"
 #include "TLooseWidget.h"
@@ -21,9 +22,59 @@ bool Show(QWidget& window) {
 }
 
 enum class TWhen { Falling, Frozen, Held, Returning };
+
+/// A widget of a window, found in place; and what is done to it (or to the window's group box,
+/// `box`, if any) while the widgets are loose.
+using TPick = QWidget* (*)(QWidget& window);
+using TChange = void (*)(QWidget& picked, QGroupBox* box);
+using TBuilder = TContainerForm (*)();
+
+/// The widget with the focus, by class and text, and what of its text is selected.
+QString FocusDescribed() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("none");
+    if (auto* edit = qobject_cast<const QLineEdit*>(focus))
+        return QString("QLineEdit '%1', selected '%2'").arg(edit->text(), edit->selectedText());
+    return QString::fromLatin1(focus->metaObject()->className());
+}
+
+/// Shows `window`, active.
+bool ShowActive(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+QWidget* FirstField(QWidget& window) {
+    return window.findChildren<QLineEdit*>().value(0);
+}
+QWidget* NameField(QWidget& window) {
+    return window.findChild<QLineEdit*>("name");
+}
+QWidget* RadioButtonInTheGroupBox(QWidget& window) {
+    return window.findChild<QGroupBox*>()->findChildren<QRadioButton*>().value(0);
+}
+
+void Delete(QWidget& picked, QGroupBox*) {
+    delete &picked;
+}
+void AddToTheGroupBox(QWidget&, QGroupBox* box) {
+    box->layout()->addWidget(new QCheckBox("Added"));
+}
+void MoveIntoTheGroupBox(QWidget& picked, QGroupBox* box) {
+    picked.setParent(box);
+    picked.setGeometry(10, 70, 80, 22);
+    picked.show();
+}
 } // namespace
 
 Q_DECLARE_METATYPE(TWhen)
+Q_DECLARE_METATYPE(TPick)
+Q_DECLARE_METATYPE(TChange)
+Q_DECLARE_METATYPE(TBuilder)
 
 class TstGravityLifetime : public QObject {
     Q_OBJECT
@@ -37,6 +88,8 @@ private slots:
     void containerDeleted_data();
     void containerDeleted();
     void windowClosedMidFlight();
+    void changedWhileLooseAsInPlace_data();
+    void changedWhileLooseAsInPlace();
     void gravityDestroyedPutsBackAtOnce();
 };
 
@@ -120,6 +173,75 @@ void TstGravityLifetime::containerDeleted() {
     // The timers went with their owners; the window lives on.
     QCoreApplication::processEvents();
     QVERIFY(form.Window->isVisible());
+}
+
+void TstGravityLifetime::changedWhileLooseAsInPlace_data() {
+    QTest::addColumn<TBuilder>("builder");
+    QTest::addColumn<TPick>("pick");
+    QTest::addColumn<bool>("focused");   // the picked widget has the focus before the fall
+    QTest::addColumn<TChange>("change"); // while the widgets fall
+    QTest::addColumn<int>("gone");       // loose widgets that are not Gravity's afterwards
+    QTest::newRow("the focused field deleted")
+        << &FormLayout << &FirstField << true << &Delete << 1;
+    QTest::newRow("a radio button deleted inside a loose group box")
+        << &GridDialog << &RadioButtonInTheGroupBox << false << &Delete << 0;
+    QTest::newRow("a loose group box's layout grown")
+        << &GridDialog << &NameField << false << &AddToTheGroupBox << 0;
+    QTest::newRow("a loose field given another parent")
+        << &GridDialog << &NameField << false << &MoveIntoTheGroupBox << 1;
+    QTest::newRow("a loose focused field given another parent")
+        << &GridDialog << &NameField << true << &MoveIntoTheGroupBox << 1;
+}
+
+// What the program does to a window while its widgets are loose leaves it, once they are back,
+// as the same done in place would have left it: the picture and the focus (with its selection)
+// are those of a twin window changed in place.
+void TstGravityLifetime::changedWhileLooseAsInPlace() {
+    QFETCH(TBuilder, builder);
+    QFETCH(TPick, pick);
+    QFETCH(bool, focused);
+    QFETCH(TChange, change);
+    QFETCH(int, gone);
+    QImage expected;
+    QString expectedFocus;
+    {
+        TContainerForm twin = builder();
+        QVERIFY(ShowActive(*twin.Window));
+        QWidget* picked = pick(*twin.Window);
+        QVERIFY(picked);
+        if (focused)
+            picked->setFocus();
+        change(*picked, twin.Window->findChild<QGroupBox*>());
+        QCoreApplication::processEvents();
+        expected = twin.Window->grab().toImage();
+        expectedFocus = FocusDescribed();
+    }
+
+    TContainerForm form = builder();
+    QVERIFY(ShowActive(*form.Window));
+    QWidget* picked = pick(*form.Window);
+    auto* box = form.Window->findChild<QGroupBox*>();
+    if (focused)
+        picked->setFocus();
+    TGravityRig rig(*form.Container);
+    const qsizetype falling = rig.Gravity->widgets().size();
+    rig.Gravity->start();
+    QVERIFY(rig.RunFor(0.5));
+    change(*picked, box);
+    QCOMPARE(rig.Gravity->widgets().size(), falling - gone);
+    QCOMPARE(rig.Private().demo()->GetControls().size(), std::size_t(falling - gone));
+    QVERIFY(rig.RunFor(0.5));
+    rig.Gravity->putBack();
+    QVERIFY(rig.FlyHome() > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(FocusDescribed(), expectedFocus);
+    const QImage actual = form.Window->grab().toImage();
+    if (DifferingPixels(expected, actual) != 0) {
+        const QString name = QString("velmora-%1").arg(QTest::currentDataTag()).replace(' ', '_');
+        expected.save(QDir::temp().filePath(name + "-expected.png"));
+        actual.save(QDir::temp().filePath(name + "-actual.png"));
+    }
+    QCOMPARE(DifferingPixels(expected, actual), 0);
 }
 
 void TstGravityLifetime::windowClosedMidFlight() {

@@ -65,6 +65,8 @@ private slots:
     void strangersAreWarnedAboutAndIgnored_data();
     void strangersAreWarnedAboutAndIgnored();
     void withoutAContainerNothingHappens();
+    void nothingToFallIsWarnedAbout_data();
+    void nothingToFallIsWarnedAbout();
     void rebuildStandsBodiesUprightWhereTheWidgetsAre();
     void displacedFollowsTheWidgets();
     void grabAndJoltSwitches();
@@ -327,6 +329,56 @@ void TstGravityStates::withoutAContainerNothingHappens() {
     gravity.start();
     QCOMPARE(gravity.state(), Gravity::InPlace);
     QVERIFY(gravity.widgets().isEmpty());
+}
+
+void TstGravityStates::nothingToFallIsWarnedAbout_data() {
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no children") << "empty"
+                                 << "it has no child widgets$";
+    QTest::newRow("only hidden children") << "hidden"
+                                          << "it shows none of its child widgets$";
+    QTest::newRow("a scroll area without contents")
+        << "scroll area"
+        << "the QWidget 'qt_scrollarea_viewport' that fills it has no child widgets$";
+    QTest::newRow("chosen widgets all hidden")
+        << "chosen hidden"
+        << "none of the widgets given to setWidgets\\(\\) is shown in it$";
+}
+
+// start(), deal() and rebuild() with nothing to fall say so once, name the container and why,
+// and change nothing: no state, no signal.
+void TstGravityStates::nothingToFallIsWarnedAbout() {
+    QFETCH(QString, shape);
+    QFETCH(QString, why);
+    std::unique_ptr<QWidget> window;
+    if (shape == "scroll area") {
+        auto area = std::make_unique<QScrollArea>();
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        window = std::move(area);
+    } else {
+        window = std::make_unique<QWidget>();
+        if (shape != "empty")
+            (new QLabel("hidden", window.get()))->hide();
+    }
+    window->setObjectName("the_container");
+    window->resize(200, 150);
+    QVERIFY(Show(*window));
+    TGravityRig rig(*window);
+    if (shape == "chosen hidden")
+        rig.Gravity->setWidgets({window->findChild<QLabel*>()});
+    QSignalSpy states(rig.Gravity, &Gravity::stateChanged);
+    for (const char* call : {"start", "deal", "rebuild"}) {
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QString("^Velmora::Gravity::%1: nothing falls from "
+                                       "Q\\w+\\(0x[0-9a-f]+, name=\"the_container\"\\): "
+                                       "%2")
+                                   .arg(QLatin1String(call), why)));
+        QMetaObject::invokeMethod(rig.Gravity, call);
+        QCOMPARE(rig.Gravity->state(), Gravity::InPlace);
+    }
+    QCOMPARE(states.count(), 0);
 }
 
 void TstGravityStates::rebuildStandsBodiesUprightWhereTheWidgetsAre() {

@@ -26,13 +26,24 @@ class GravityPrivate;
 /// gravity->putBack();                              // ... and fly back into their layout
 /// \endcode
 ///
-/// start() takes the container's visible child widgets (or those given to setWidgets()) out of
-/// their places: they fall under gravity inside walls along the container's edges (10 pixels to
-/// the meter, 10 m/s^2), collide, turn and come to rest, each one moved and turned on screen to
-/// follow its body about every 15 ms. A widget that carries others (a group box, a frame, a tab
-/// widget, a splitter) falls whole, with them. Widgets hidden at the time, Qt's own inner parts
-/// (children named "qt_*", splitter handles) and the layout stay where they are, and whatever
-/// stays is drawn over whatever falls.
+/// start() takes the container's parts (or the widgets given to setWidgets()) out of their places:
+/// they fall under gravity inside walls along the container's edges (10 pixels to the meter,
+/// 10 m/s^2), collide, turn and come to rest, each one moved and turned on screen to follow its
+/// body about every 15 ms. A widget that carries others (a group box, a frame, a splitter) falls
+/// whole, with them.
+///
+/// What falls is what a user sees as the container's parts: its shown child widgets, with the
+/// parts Qt builds its own widgets of where they show content (a message box's text, icon and
+/// buttons, a tab widget's tab bar and current page, a main window's menu bar, tool bars, docked
+/// dock widgets, status bar and central widget, an MDI area's sub-windows). What only moves,
+/// frames or resizes the other parts stays: splitter handles, size grips, a scroll area's scroll
+/// bars and corner, a main window's separators. Where everything shown comes to one widget that
+/// fills the container (one tab widget, one splitter, a scroll area's contents), what falls is
+/// that widget's parts, and so on down. Widgets hidden at the time and the layout stay where they
+/// are, and whatever stays is drawn over whatever falls. Where nothing would fall, start(),
+/// deal() and rebuild() log a warning that names the container and why (no child widgets, none
+/// shown, only structural ones), and nothing changes: the state stays InPlace and no signal is
+/// emitted.
 ///
 /// Loose widgets keep working: they take clicks, keys and focus while turned, Tab moves through
 /// them in the window's order, a dialog's default button still answers Enter, radio buttons stay
@@ -45,8 +56,13 @@ class GravityPrivate;
 /// putBack() flies every loose widget home, turning the shorter way, in about 0.4 s, and returns
 /// it into its layout, its parent, its stacking and tab order and its focus: afterwards the
 /// container looks and works exactly as before. A widget deleted while loose leaves its place to
-/// the layout; the container deleted while loose takes its widgets with it, as it would have.
-/// Destroying the Gravity puts every loose widget back at once.
+/// the layout, and the focus where its deletion in place would have left it; the container
+/// deleted while loose takes its widgets with it, as it would have. A loose widget that the
+/// program gives a parent of its own choosing (QWidget::setParent()) is the program's from then
+/// on: Gravity lets go of it at once, its body leaves the world, its place is given up as for a
+/// deleted widget, and it is never taken back. Destroying the Gravity puts every loose widget
+/// back at once. Gravity objects over nested containers (a dialog and a group box in it) may fall
+/// and come back in any order.
 ///
 /// The widgets stay the container's: Gravity never deletes one. UI thread only.
 class VELMORA_EXPORT Gravity : public QObject {
@@ -103,8 +119,8 @@ public:
     /// The widgets that fall at the next start(), in the order their bodies are made (which
     /// decides, for instance, who wins a tie when two land on the same spot). Each must be a
     /// child of the container: any other is warned about and ignored; so, at start(), is one
-    /// hidden or no longer a child then. Empty (the default): every visible child but Qt's inner
-    /// parts, in the container's stacking order. Loose widgets are not affected.
+    /// hidden or no longer a child then. Empty (the default): the container's parts (see the
+    /// class), in their stacking order. Loose widgets are not affected.
     void setWidgets(const QWidgetList &widgets);
     /// The loose widgets, or those that would fall at the next start().
     QWidgetList widgets() const;
@@ -113,8 +129,8 @@ public:
     /// built on: for a widget that draws less than its geometry, or a layout given in fractions of
     /// a pixel. While the widgets are loose, that is at rebuild(), deal(), or start() on the way
     /// home; while loose, the widget is shown at that size, rounded to whole pixels. An empty size
-    /// goes back to the widget's own. A widget that is not the container's child is warned about
-    /// and ignored.
+    /// goes back to the widget's own. A widget that is neither the container's child nor one of
+    /// the parts that fall from it is warned about and ignored.
     void setBodySize(QWidget *widget, const QSizeF &size);
 
     /// Whether the user may pick a falling widget up and throw it (right mouse button, or Ctrl +
