@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TCommandLine.h"
 
 #include "Clause.h"
@@ -173,17 +174,20 @@ TCommandLine::TCommandLine(const QStringList& arguments) : m_arguments(arguments
         readRun(run);
     } else if (m_parser.isSet(QStringLiteral("run"))) {
         m_action = TAction::Reject;
-        m_error = QCoreApplication::translate("TCommandLine", "--run takes PROGRAM as the next argument, not after '='");
+        m_error = QCoreApplication::translate(
+            "TCommandLine", "--run takes PROGRAM as the next argument, not after '='");
     }
 }
 
 void TCommandLine::readRun(int run) {
     m_action = TAction::Reject;
     if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = QCoreApplication::translate("TCommandLine", "--run takes no form ('%1')").arg(formFile());
+        m_error = QCoreApplication::translate("TCommandLine", "--run takes no form ('%1')")
+                      .arg(formFile());
     } else if (m_parser.optionNames().size() > 1) {
-        m_error = QCoreApplication::translate("TCommandLine", "--run takes no option before it ('-%1')")
-                      .arg(m_parser.optionNames().constFirst());
+        m_error =
+            QCoreApplication::translate("TCommandLine", "--run takes no option before it ('-%1')")
+                .arg(m_parser.optionNames().constFirst());
     } else if (m_parser.value(QStringLiteral("run")).isEmpty()) {
         m_error = QCoreApplication::translate("TCommandLine", "the program's name is empty");
     } else {

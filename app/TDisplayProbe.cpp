@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TDisplayProbe.h"
 
 #include "TCommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFormDropTarget.h"
 
 #include "TFormOpener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFormOpener.h"
 
 #include "TUiFormFile.h"

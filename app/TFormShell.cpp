@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFormShell.h"
 
 #include "TFormDropTarget.h"

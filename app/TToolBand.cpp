@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TToolBand.h"
 
 #include <velmora/Gravity.h>

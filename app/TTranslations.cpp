@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TTranslations.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TCommandLine.h"
 #include "TDisplayProbe.h"
 #include "TFormOpener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uFormFmxPhysics.h"
 
 #include "TToolBand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the window benchmarks share: each measures its cases in fresh processes of itself, which

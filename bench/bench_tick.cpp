@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How much does the demo driver add to the engine? One TimerTick (clock read, world step, every
 // widget written back) against one bare b2World::Step of an identical world. Ticks and steps are
 // timed in alternating batches on the thread's CPU clock, so both worlds go through exactly the

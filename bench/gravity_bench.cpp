@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What does the library cost? Any window's widgets falling and flying home, in real time on the
 // real QTimer and steady clock, as a user of the library runs them:
 //   fall    a generated grid of 60 widgets falling: ticks per second, painted frames per second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What does the window cost while its widgets fall? The real window (TFormFmxPhysics) on its real
 // QTimer, run for a fixed number of ticks in real time, once "plain", its proxies' caching off
 // (every widget rendered turned on every frame, as QGraphicsProxyWidget does), and once "cached",

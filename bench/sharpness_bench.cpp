@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How sharp are the turned widgets painted from cached images, against the same widgets rendered
 // turned by plain proxies, at each device pixel ratio? And what does each image resolution cost?
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What does loading a Qt Designer form cost? Each test form of tests/forms/, a generated form of
 // 500 widgets, and forms at each of TUiFileCheck's limits (the largest forms it accepts) are
 // checked and loaded with TUiFormLoader, then shown and processed once, as the program will,

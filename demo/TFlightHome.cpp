@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFlightHome.h"
 
 #include "TControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TWindowMotion.h"
 
 // How the velocity is found. The places since the window last changed its course form a straight

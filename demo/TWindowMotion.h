@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 /// Follows the window's motion on the screen from the places it takes, each timed by when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 /// Where the window's client area lies on the screen, as the window tells it: the one thing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TWindowPlaceLog.h"
 
 void TWindowPlaceLog::Add(double time, double x, double y) {

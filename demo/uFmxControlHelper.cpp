@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uFmxControlHelper.h"
 
 #include "TControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uFmxPhysicsDemo.h"
 
 #include "TControl.h"

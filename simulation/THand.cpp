@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "THand.h"
 
 void THand::Grab(b2Body& body, const b2Vec2& point) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uCustomSimulation.h"
 
 void TCustomSimulation::TDestroyer::operator()(TCustomSimulation* simulation) const noexcept {

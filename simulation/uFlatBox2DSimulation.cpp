@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "uFlatBox2DSimulation.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TUiFileCheck.h"
 
 #include "check/TConnectionCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TUiFormFile.h"
 
 #include "TUiFileCheck.h"

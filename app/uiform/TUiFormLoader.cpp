@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TUiFormLoader.h"
 
 #include "Clause.h"
@@ -334,33 +335,39 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             if (chain.Told >= 0 && cls == chain.Next) {
                 chain.Through += (chain.Through.isEmpty() ? QString() : QStringLiteral(", ")) + cls;
                 m_lines[chain.Told].second =
-                    QCoreApplication::translate("TUiFormLoader", "%1 '%2' shown as the class it extends through %3, %4")
+                    QCoreApplication::translate(
+                        "TUiFormLoader", "%1 '%2' shown as the class it extends through %3, %4")
                         .arg(chain.Class, chain.Name, chain.Through, base);
             } else {
                 const int line =
                     nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
                 chain = {m_lines.size(), cls, objectName("widget", cls, line), {}, {}};
-                add(line, QCoreApplication::translate("TUiFormLoader", "%1 '%2' shown as the class it extends, %3")
+                add(line, QCoreApplication::translate("TUiFormLoader",
+                                                      "%1 '%2' shown as the class it extends, %3")
                               .arg(cls, chain.Name, base));
             }
             chain.Next = base;
         } else if ((m = UnknownClassWarning().match(message)).hasMatch()) {
             const QString cls = m.captured(1);
             if (chain.Told >= 0 && cls == chain.Next) {
-                const QString through = chain.Through.isEmpty()
-                                            ? QString()
-                                            : QCoreApplication::translate("TUiFormLoader", " through %1")
-                                                  .arg(chain.Through);
+                const QString through =
+                    chain.Through.isEmpty()
+                        ? QString()
+                        : QCoreApplication::translate("TUiFormLoader", " through %1")
+                              .arg(chain.Through);
                 m_lines[chain.Told].second =
-                    QCoreApplication::translate("TUiFormLoader", "%1 '%2' left out, with all it holds: the class it extends%3, "
-                                   "%4, is unknown")
+                    QCoreApplication::translate(
+                        "TUiFormLoader",
+                        "%1 '%2' left out, with all it holds: the class it extends%3, "
+                        "%4, is unknown")
                         .arg(chain.Class, chain.Name, through, cls);
             } else {
                 const int line =
                     nthLine(QStringLiteral("widget:") + cls, objectLines("widget", cls));
-                add(line,
-                    QCoreApplication::translate("TUiFormLoader", "unknown class %1: widget '%2' left out, with all it holds")
-                        .arg(cls, objectName("widget", cls, line)));
+                add(line, QCoreApplication::translate(
+                              "TUiFormLoader",
+                              "unknown class %1: widget '%2' left out, with all it holds")
+                              .arg(cls, objectName("widget", cls, line)));
             }
             chain = {};
         } else if ((m = unknownLayout.match(message)).hasMatch()) {
@@ -397,7 +404,8 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
                 if (stop.Name == name)
                     lines.append(stop.Line);
             add(nthLine(QStringLiteral("tabstop:") + name, lines),
-                QCoreApplication::translate("TUiFormLoader", "tab stop '%1' left out: the form has no widget of that name")
+                QCoreApplication::translate(
+                    "TUiFormLoader", "tab stop '%1' left out: the form has no widget of that name")
                     .arg(name));
         } else if ((m = fileUnread.match(message)).hasMatch()) {
             // An SVG icon's engine says so each time it is asked; a missing picture is told
@@ -406,10 +414,12 @@ void TUiFormLoader::reportMessages(const TUiFileCheck& check, const QStringList&
             const TUiFileCheck::TFileReference* picture = pictureAt(check, path);
             if (!picture)
                 add(check.rootLine(),
-                    QCoreApplication::translate("TUiFormLoader", "file '%1' left out: %2").arg(path, asClause(m.captured(2))));
+                    QCoreApplication::translate("TUiFormLoader", "file '%1' left out: %2")
+                        .arg(path, asClause(m.captured(2))));
             else if (QFileInfo::exists(path) && !filesTold.contains(path))
-                add(picture->Line, QCoreApplication::translate("TUiFormLoader", "picture '%1' left out: %2")
-                                       .arg(picture->Path, asClause(m.captured(2))));
+                add(picture->Line,
+                    QCoreApplication::translate("TUiFormLoader", "picture '%1' left out: %2")
+                        .arg(picture->Path, asClause(m.captured(2))));
             filesTold.insert(path);
         } else if (message.contains(QLatin1String("(sender name:")) ||
                    message.contains(QLatin1String("(receiver name:")) ||
@@ -456,8 +466,9 @@ void TUiFormLoader::reportProperties(const TUiFileCheck& check,
         const QString misfit = Misfit(meta->property(index), property.Kind, property.Text);
         if (misfit.isEmpty())
             continue;
-        add(property.Line, QCoreApplication::translate("TUiFormLoader", "property %1 of '%2' left out: %3")
-                               .arg(property.Name, property.Owner, misfit));
+        add(property.Line,
+            QCoreApplication::translate("TUiFormLoader", "property %1 of '%2' left out: %3")
+                .arg(property.Name, property.Owner, misfit));
         if (meta->property(index).isEnumType())
             RestoreDefault(loader, *owner, index);
     }

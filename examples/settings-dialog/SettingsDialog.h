@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QDialog>
@@ -11,10 +12,10 @@ class Gravity;
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SettingsDialog(QWidget *parent = nullptr);
+    explicit SettingsDialog(QWidget* parent = nullptr);
 
-    Velmora::Gravity *gravity() const { return m_gravity; }
+    Velmora::Gravity* gravity() const { return m_gravity; }
 
 private:
-    Velmora::Gravity *m_gravity;
+    Velmora::Gravity* m_gravity;
 };

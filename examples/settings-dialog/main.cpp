@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "SettingsDialog.h"
 
 #include <QApplication>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     SettingsDialog dialog;
     dialog.show();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <velmora/Gravity.h>
 
 #include "GravityPrivate.h"

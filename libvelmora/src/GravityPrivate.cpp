@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GravityPrivate.h"
 
 #include "ItselfAndInside.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <velmora/Gravity.h>
@@ -157,7 +158,7 @@ private:
     std::unique_ptr<TFmxPhysicsDemo> m_demo;
     std::unique_ptr<TGrabGesture> m_gesture;
     TFlightHome m_flight;
-    std::unique_ptr<TTimer> m_flightTimer; // made at the first flight, kept for the next
+    std::unique_ptr<TTimer> m_flightTimer;   // made at the first flight, kept for the next
     std::vector<TFlightHome::THome> m_homes; // the flight's, each tick: kept, not reallocated
 };
 

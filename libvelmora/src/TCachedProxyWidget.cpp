@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TCachedProxyWidget.h"
 
 #include "TStageView.h"

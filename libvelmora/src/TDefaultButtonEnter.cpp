@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TDefaultButtonEnter.h"
 
 #include "ItselfAndInside.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TGrabGesture.h"
 
 #include "TControl.h"

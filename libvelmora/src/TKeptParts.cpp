@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TKeptParts.h"
 
 #include "TMainWindowParts.h"

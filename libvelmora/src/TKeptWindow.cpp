@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TKeptWindow.h"
 
 #include "TDefaultButtonEnter.h"
@@ -42,7 +43,7 @@ TKeptWindow::~TKeptWindow() = default;
 void TKeptWindow::keepWorking(TStage& stage,
                               const std::vector<std::unique_ptr<TLooseWidget>>& loose) {
     Q_ASSERT(m_container && m_parent); // the widgets are taken out of them just now
-    Q_ASSERT(!m_enter);    // once
+    Q_ASSERT(!m_enter);                // once
     QWidgetList widgets;
     for (const auto& l : loose)
         if (l->widget())

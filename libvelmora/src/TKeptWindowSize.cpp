@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TKeptWindowSize.h"
 
 #include <QLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TKeyWatch.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TLooseWidget.h"
 
 #include "ItselfAndInside.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TMainWindowParts.h"
 
 #include "TPlaceholder.h"

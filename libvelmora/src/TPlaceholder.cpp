@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TPlaceholder.h"
 
 namespace Velmora {

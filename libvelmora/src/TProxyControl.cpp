@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TProxyControl.h"
 
 #include <QGraphicsProxyWidget>

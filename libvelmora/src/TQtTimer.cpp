@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TQtTimer.h"
 
 namespace Velmora {

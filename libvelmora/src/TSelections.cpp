@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TSelections.h"
 
 #include "ItselfAndInside.h"

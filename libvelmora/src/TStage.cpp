@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "TStage.h"
 
+#include "TStageView.h"
 #include <QChildEvent>
 #include <QGraphicsScene>
 #include <QSplitter>
-#include "TStageView.h"
 
 namespace Velmora {
 

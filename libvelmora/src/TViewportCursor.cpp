@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TViewportCursor.h"
 
 #include <QEvent>

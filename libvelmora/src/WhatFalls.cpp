@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WhatFalls.h"
 
 #include "TStandIn.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that start the program on the X server named by DISPLAY (see
 # scripts/with-xvfb) and drive or watch its window: the end-to-end test, the installed-program
 # test and scripts/screenshot.

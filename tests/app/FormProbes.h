@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small helpers of the window tests: finding a physics widget, the points and colours where it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "GravityPrivate.h"
@@ -49,6 +50,6 @@ public:
     std::vector<TTrackedTimer*> Timers; // every timer made, latest last; not owned
     std::shared_ptr<std::vector<TTrackedTimer*>> Living =
         std::make_shared<std::vector<TTrackedTimer*>>(); // the timers alive, oldest first
-    std::vector<int> AliveWhenMade;     // timers alive as each new one was made
+    std::vector<int> AliveWhenMade;                      // timers alive as each new one was made
     std::unique_ptr<TFormFmxPhysics> Form;
 };

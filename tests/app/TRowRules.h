@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The rows a reset ("Ripristina") deals the widgets into, checked against their rules.

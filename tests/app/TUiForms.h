@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Forms made for the tests and benchmarks of TUiFileCheck and TUiFormLoader: the hand-written

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the end-to-end scripts of this folder once they have set `tag`, `program` and `shots`
 # (the folder the screenshots are kept in; empty for a fresh temporary one): makes that folder,
 # brings the helpers of scripts/lib/program-on-x.sh (see there), checks for the X tools every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A Qt Designer form in the program, with real input on the X server named by DISPLAY (see
 # scripts/with-xvfb): `velmora FORM.ui` shows the form under the toolbar band, "Oops ....." drops
 # its widgets, a fallen one is picked up with the right button and thrown, "Put back" flies them

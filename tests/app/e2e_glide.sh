@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A window that its window manager glides at a steady speed leaves what lies in it as it lies, on
 # the X server named by DISPLAY (see scripts/with-xvfb; a screen at least 2600 px wide): under
 # openbox, once the fall has settled, window_glide moves the window right by 2 px per move, a

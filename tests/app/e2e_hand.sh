@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The hand and the moved window, with real input on the X server named by DISPLAY (see
 # scripts/with-xvfb): after the fall, a right-drag lifts a fallen widget high, and once released
 # it falls back; then the window is moved left and right in small steps, and the widgets slide on

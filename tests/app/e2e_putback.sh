@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # "Put back" with real input on the X server named by DISPLAY (see scripts/with-xvfb): the window
 # falls, a fallen widget is picked up with the right button and thrown, "Put back" flies every
 # widget home, and the window is exactly as it was before the fall. Screenshots decide.

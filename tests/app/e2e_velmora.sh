@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program as a user meets it, on the X server named by DISPLAY (see scripts/with-xvfb):
 # it opens an 800 x 600 window; a real click on "Oops ....." makes the widgets fall and settle at
 # the bottom; a click on "Ripristina" deals them into rows below the toolbar. Screenshots decide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Widgets painted from cached images: a change to a turned widget shows in the next frame, as it
 // does with plain proxies, and frames in which no widget changed render no widget again. With
 // caching off, a widget paints exactly as in a plain proxy: the reference for all of this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as laid out at start: places, sizes, settings, stacking, tab order, background.
 #include "FormProbes.h"
 #include "TFormFixture.h"

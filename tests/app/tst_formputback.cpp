@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Put back" on the program's window: a third toolbar button beside the other two, and Ctrl+Z,
 // enabled only while a widget is out of place; the widgets fly home to where the window first
 // laid them out, upright, and a fresh stopped world is built there. A window in which nobody used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Ripristina": shuffled rows below the toolbar, upright, inside the client area, fresh world.
 #include "BodyProbes.h"
 #include "FormProbes.h"

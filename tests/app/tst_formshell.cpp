@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Qt Designer form in a window of its own: the program's toolbar band over it, the form falls
 // from the right widget, flies home and leaves the window exactly as it was; an embedded dialog
 // stays shown; a form dropped on either window opens in place, a bad one is told and changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worlds the window builds: at start, on show, on resize; the toggle; ticks and rotation.
 #include "BodyProbes.h"
 #include "FormProbes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand on the window: a small drag is a click, a long drag picks the widget up and throws it;
 // the widgets' own presses, clicks, focus and menus stay as they were, wherever the widget goes
 // while the button is down; a press closes an open popup; rebuilds, freezing and closing during a

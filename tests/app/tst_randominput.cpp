@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The window under random input: seeded runs of some thousands of presses, moves and releases of
 // both buttons with and without Ctrl, clicks, double clicks, keys, wheel turns, resizes from 1 x 1
-// to 4000 x 3000, "Oops .....", "Ripristina", "Put back" and Ctrl+Z, with the real physics ticking on the manual clock.
-// After every event each widget and body has a finite place; at the end "Ripristina" still deals
-// every widget into rows. A failure, a crash or a sanitizer's abort names the seed and the event.
+// to 4000 x 3000, "Oops .....", "Ripristina", "Put back" and Ctrl+Z, with the real physics ticking
+// on the manual clock. After every event each widget and body has a finite place; at the end
+// "Ripristina" still deals every widget into rows. A failure, a crash or a sanitizer's abort names
+// the seed and the event.
 //   tst_randominput                      the seeds of the suite
 //   VELMORA_SEED=N tst_randominput       one more seed, e.g. to follow up a failure
 #include "FormProbes.h"

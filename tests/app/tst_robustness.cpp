@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under a user's hands: odd sizes, long pauses, rapid clicks, closing while running.
 #include "FormProbes.h"
 #include "TFormFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Widgets turned by the physics stay usable: clicks, typing, the combo's list, dragging.
 #include "FormProbes.h"
 #include "TFormFixture.h"

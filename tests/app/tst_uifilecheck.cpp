@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check of a form before QUiLoader sees it: each limit at and just over it, each form that
 // crashes QUiLoader, and broken files, with the one phrase each is refused with.
 #include "TUiFileCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms that crash QUiLoader, and seeded mutations of the test forms (truncated, bytes flipped,
 // elements duplicated or deleted, huge numbers put in, numbers written as strings or doubles),
 // each run through the check and, when accepted, through the loader and shown offscreen: never a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading checked forms with QUiLoader: the hand-written forms load and show; what QUiLoader
 // leaves out is told one line each, at the right line; what it cannot survive is refused.
 #include "TUiFileCheck.h"

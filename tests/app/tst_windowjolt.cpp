@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Moving the window on the screen jolts the widgets: a change of the window's velocity is taken off
 // every body's; a steady move, and a move while frozen, do nothing. The window is moved with
 // QWidget::move, whose Move events reach the program between the ticks, at a window manager's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that need a window manager on the X server named by DISPLAY:
 #   source tests/app/window-manager.sh; start_window_manager LOG
 # Starts openbox, its output to LOG, and waits until it manages windows; exits 77 (a skipped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Glides a window across the screen of the X server named by DISPLAY as a window manager is asked
 // to: one configure request per move, at a steady rate, each move made up to JITTER_MS early or
 // late at random, as `xdotool windowmove` asks. With --pointer, moves the pointer instead (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The example dialog as its user sees it, on the library as installed: F9 drops its widgets, F9
 // again flies them home, and the dialog looks exactly as before the fall.
 #include "SettingsDialog.h"
@@ -29,7 +30,7 @@ private slots:
         QCoreApplication::processEvents();
         const QImage before = dialog.grab().toImage();
 
-        Velmora::Gravity *gravity = dialog.gravity();
+        Velmora::Gravity* gravity = dialog.gravity();
         QSignalSpy displaced(gravity, &Velmora::Gravity::displacedChanged);
         QTest::keyClick(&dialog, Qt::Key_F9);
         QCOMPARE(gravity->state(), Velmora::Gravity::Falling);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the consumer project against an installed Velmora and runs its check, offscreen.
 #   run.sh PREFIX BUILD_DIR [CXX_FLAGS [LINKER_FLAGS]]
 # The flags are the suite's own (the sanitizers, under SANITIZE=1), so that the consumer and the

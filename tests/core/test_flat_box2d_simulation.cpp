@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TManualClock.h"
 #include "TNamedCase.h"
 #include "uFlatBox2DSimulation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Flying home: every widget reaches its home upright in the flight's time, turning the shorter
 // way, easing in and out, following homes that move on the way.
 #include "TFakeControl.h"

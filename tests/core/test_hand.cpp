@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hand: a widget picked up at a point follows the pointer like a held object, stays within
 // the walls, and flies on with the hand's speed when let go. Nothing of the hand is in the world
 // until the first grab, and nothing of it outlives a grab's end or its world.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two window-free steps of a reset: the shuffle and the row layout.
 #include "TFakeControl.h"
 #include "TNamedCase.h"

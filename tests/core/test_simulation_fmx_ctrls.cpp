@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BodyProbes.h"
 #include "TFakeControl.h"
 #include "TManualClock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BodyProbes.h"
 #include "TDemoRig.h"
 #include "TNamedCase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window moved on the screen jolts what lies in it: the change of its velocity, capped, is taken
 // off every dynamic body. The window's places reach the program at the window manager's rate, not
 // at the tick's: between two ticks come none, one or several. A still or steadily moving window
@@ -253,7 +254,7 @@ class RecordedGlide : public ::testing::TestWithParam<std::string> {};
 // stop is known only once the window has been silent for longer than a stalled window manager
 // keeps it: on a loaded machine, up to a few tenths of a second.
 TEST_P(RecordedGlide, JoltsAtEachChangeAndNowhereElse) {
-    constexpr double kFeel = 0.5;                                                    // s
+    constexpr double kFeel = 0.5;                                                     // s
     const double first = GetParam().find("loaded") != std::string::npos ? 0.4 : 0.25; // s
     const TRecording recording =
         TRecording::Read(std::string(VELMORA_WINDOW_PLACES_DIR "/") + GetParam() + ".txt");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A world that outlives the moment it was built for: the screen area resized under it, a widget
 // taken out of it, widgets moved by someone else, time that stood still. None of it changes a
 // world that does not use it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian packages made by scripts/package: lists their contents, and checks that
 #   velmora         holds the program, its desktop entry, metadata, icons, manual page, README
 #                   and translations (which it finds beside it), depends on the Qt libraries and,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts of this folder that start the program and expect it to stay up:
 #   expect_running NAME PID ERR   ends the program PID, which is still running as it should; or,
 #                                 if it has ended by itself, tells the script's `fail` so, with

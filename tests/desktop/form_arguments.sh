@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `velmora FORM.ui` with forms it must refuse: each gives exactly one line on stderr,
 # "velmora: FORM.ui: why", nothing on stdout, and exit status 2, with no display at all (the form
 # is judged before the display is looked for) or, for what only the loader can tell, offscreen.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program as installed into PREFIX: the files a desktop needs, valid by Debian's validators, and
 # the answers the program gives without opening a window: --help, --help-all, --version, a bad
 # argument, no display, a display that no X server serves, a stale Wayland socket, and a platform

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installed program on the X server named by DISPLAY (see scripts/with-xvfb), started as a
 # launcher starts it, with no platform chosen: its window shows, with the program's icon in every
 # installed size and the window class that the desktop entry names. Started with -display instead

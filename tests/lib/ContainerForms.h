@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Windows of ordinary applications, built in code, whose widgets fall: every kind of container

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image a loose widget is painted from is bounded: a window-sized widget at a high device
 // pixel ratio gets a coarser image, never below the device's own resolution, and beyond that no
 // image at all, painted as a plain proxy would paint it.
@@ -20,18 +21,18 @@ private slots:
 };
 
 void TstCacheBound::imageMemoryIsBounded_data() {
-    QTest::addColumn<QSize>("size");   // the widget's, logical pixels
-    QTest::addColumn<qreal>("ratio");  // the device's pixel ratio
-    QTest::addColumn<QSize>("image");  // expected; empty: painted without one
+    QTest::addColumn<QSize>("size");  // the widget's, logical pixels
+    QTest::addColumn<qreal>("ratio"); // the device's pixel ratio
+    QTest::addColumn<QSize>("image"); // expected; empty: painted without one
     QTest::newRow("small widget, ratio 1: ratio + 1") << QSize(200, 100) << 1.0 << QSize(400, 200);
     QTest::newRow("small widget, ratio 2: ratio + 1") << QSize(200, 100) << 2.0 << QSize(600, 300);
-    QTest::newRow("1920 x 1080, ratio 1: 2 fits, just") << QSize(1920, 1080) << 1.0
-                                                       << QSize(3840, 2160);
+    QTest::newRow("1920 x 1080, ratio 1: 2 fits, just")
+        << QSize(1920, 1080) << 1.0 << QSize(3840, 2160);
     // 5760 x 3240 would be 71 MiB: coarser, to just under 32 MiB, still finer than the device.
-    QTest::newRow("1920 x 1080, ratio 2: as fine as fits") << QSize(1920, 1080) << 2.0
-                                                          << QSize(3862, 2172);
-    QTest::newRow("1920 x 1080, ratio 1.5: as fine as fits") << QSize(1920, 1080) << 1.5
-                                                            << QSize(3862, 2172);
+    QTest::newRow("1920 x 1080, ratio 2: as fine as fits")
+        << QSize(1920, 1080) << 2.0 << QSize(3862, 2172);
+    QTest::newRow("1920 x 1080, ratio 1.5: as fine as fits")
+        << QSize(1920, 1080) << 1.5 << QSize(3862, 2172);
     QTest::newRow("1920 x 1080, ratio 3: no image") << QSize(1920, 1080) << 3.0 << QSize(0, 0);
 }
 

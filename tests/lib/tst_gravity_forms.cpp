@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any window falls, and comes back: for every kind of container and layout, the widgets fall,
 // keep working while loose (Tab, Enter, radio buttons), fly home, and leave the window exactly as
 // it was, pixel for pixel and key for key.

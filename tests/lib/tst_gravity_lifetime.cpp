@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever goes away while the widgets are loose leaves nothing dangling: a loose widget deleted
 // falling, frozen, held or on its way home; the container deleted or the window closed mid-fall or
 // mid-flight; the Gravity itself destroyed, which puts everything back at once. Run under the

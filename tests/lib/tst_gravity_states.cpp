@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each operation does from each state, the signals it gives, the time a world steps by, the
 // rows a deal makes, the flight home's length, the widgets chosen to fall and their bodies, and
 // what the public calls warn about and refuse.

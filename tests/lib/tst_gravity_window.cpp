@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // While its widgets are loose, the window keeps working: Enter still presses the default button,
 // radio buttons stay exclusive, what the widgets inherited stays theirs, the layout keeps their
 // places through a resize, a splitter keeps its handles; and a widget that was under the pointer

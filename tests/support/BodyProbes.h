@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small read-only probes of Box2D bodies and of the widgets bound to them, for tests and

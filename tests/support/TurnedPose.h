@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The pose in which pictures and paint checks show turned widgets: the same for the window's tests,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TConnectionCheck.h"
 
 #include "TFormReader.h"

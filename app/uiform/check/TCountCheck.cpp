@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TCountCheck.h"
 
 #include "TFormReader.h"

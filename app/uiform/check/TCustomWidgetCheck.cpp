@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TCustomWidgetCheck.h"
 
 #include "TFormReader.h"

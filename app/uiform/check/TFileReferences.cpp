@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFileReferences.h"
 
 #include "TFormReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TFormReader.h"
 
 #include "Clause.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TLayoutCheck.h"
 
 #include "TFormReader.h"

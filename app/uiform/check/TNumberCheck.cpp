@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TNumberCheck.h"
 
 #include "TFormReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TTableCheck.h"
 
 #include "TCustomWidgetCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 /// \file
@@ -102,12 +103,12 @@ public:
 
     /// Gravity over `container`, which becomes its parent. Nothing moves until start(). Without a
     /// container (null): a warning, and a Gravity that does nothing, which no one deletes for you.
-    explicit Gravity(QWidget *container);
+    explicit Gravity(QWidget* container);
     /// Puts every loose widget back at once, unless the container is being destroyed.
     ~Gravity() override;
 
     /// The container given to the constructor, or null.
-    QWidget *container() const;
+    QWidget* container() const;
 
     /// Where the widgets are now.
     State state() const;
@@ -121,7 +122,7 @@ public:
     /// child of the container: any other is warned about and ignored; so, at start(), is one
     /// hidden or no longer a child then. Empty (the default): the container's parts (see the
     /// class), in their stacking order. Loose widgets are not affected.
-    void setWidgets(const QWidgetList &widgets);
+    void setWidgets(const QWidgetList& widgets);
     /// The loose widgets, or those that would fall at the next start().
     QWidgetList widgets() const;
 
@@ -131,7 +132,7 @@ public:
     /// home; while loose, the widget is shown at that size, rounded to whole pixels. An empty size
     /// goes back to the widget's own. A widget that is neither the container's child nor one of
     /// the parts that fall from it is warned about and ignored.
-    void setBodySize(QWidget *widget, const QSizeF &size);
+    void setBodySize(QWidget* widget, const QSizeF& size);
 
     /// Whether the user may pick a falling widget up and throw it (right mouse button, or Ctrl +
     /// left). On by default.
@@ -198,6 +199,6 @@ private:
 
 /// The version of the library loaded at run time, as "major.minor.patch"; VELMORA_VERSION_STR is
 /// the version of the headers compiled against.
-VELMORA_EXPORT const char *version();
+VELMORA_EXPORT const char* version();
 
 } // namespace Velmora

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Records what the window system delivers while the program's window glides, to replay in the
 # core tests (test_window_motion.cpp): under Xvfb and openbox, the program falls ("Oops ....."),
 # then window_glide moves the window (glide) or drags it by its title bar with the pointer (drag)
