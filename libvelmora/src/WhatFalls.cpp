@@ -61,11 +61,8 @@ bool IsPrivateInnerPart(const QWidget& widget) {
 
 /// Whether `child` is there to move, frame or resize the other parts of `parent`.
 bool IsStructural(const QWidget& child, const QWidget& parent) {
-    // A scroll bar of the program's own is a part like any other; a scroll area's are held below.
-    if (qobject_cast<const QSplitterHandle*>(&child) || qobject_cast<const QSizeGrip*>(&child) ||
-        qobject_cast<const QRubberBand*>(&child) || qobject_cast<const QFocusFrame*>(&child) ||
-        IsPrivateInnerPart(child))
-        return true;
+    // Where the parent's own API names its parts, that decides, whatever their names: a program
+    // may name its own widgets "qt_..." too (Qt Designer's docks and their tool windows are).
     if (auto* area = qobject_cast<const QAbstractScrollArea*>(&parent))
         return &child != area->viewport();
     if (auto* window = qobject_cast<const QMainWindow*>(&parent)) {
@@ -75,7 +72,10 @@ bool IsStructural(const QWidget& child, const QWidget& parent) {
     }
     if (auto* dock = qobject_cast<const QDockWidget*>(&parent))
         return &child != dock->widget() && &child != dock->titleBarWidget();
-    return false;
+    // A scroll bar of the program's own is a part like any other; a scroll area's are held above.
+    return qobject_cast<const QSplitterHandle*>(&child) || qobject_cast<const QSizeGrip*>(&child) ||
+           qobject_cast<const QRubberBand*>(&child) || qobject_cast<const QFocusFrame*>(&child) ||
+           IsPrivateInnerPart(child);
 }
 
 /// Whether `part`, the only part of `parent`, fills it: covers the area its layout lays out (or

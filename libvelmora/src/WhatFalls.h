@@ -16,10 +16,12 @@ namespace Velmora {
 // everything but its viewport (its scroll bars, the corner widget and the headers too); of a main
 // window, everything but its menu bar, tool bars, docked dock widgets, central widget and status
 // bar (its separators and the tab bars of tabbed docks); of a dock widget, everything but its
-// contents and title bar widget. Qt's own inner parts (named "qt_...") are parts where they are of
-// the plain public classes Qt builds its widgets of (labels, buttons, fields, button boxes, tab
-// bars, stacked widgets: a message box's text and buttons, a tab widget's tab bar and pages); those
-// of Qt's private classes expect their owner and stay.
+// contents and title bar widget. What those three name as their parts falls whatever its name (a
+// program may name its own "qt_...": Qt Designer's docks are). Elsewhere Qt's own inner parts
+// (named "qt_...") are parts where they are of the plain public classes Qt builds its widgets of
+// (labels, buttons, fields, button boxes, tab bars, stacked widgets: a message box's text and
+// buttons, a tab widget's tab bar and pages); those of Qt's private classes expect their owner and
+// stay.
 //
 // While a container's parts come to a single widget that fills it (covers the area its layout
 // lays out, or is its viewport) and that has parts of its own, that widget is descended into:

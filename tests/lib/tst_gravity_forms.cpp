@@ -123,6 +123,8 @@ private slots:
     void cleanup() { VerifyNoWindowLeft(); }
     void fallsAndComesBackAsItWas_data();
     void fallsAndComesBackAsItWas();
+    void wholeMainWindowFalls_data();
+    void wholeMainWindowFalls();
     void nestedGravities_data();
     void nestedGravities();
     void firstRoundAfterShow_data();
@@ -221,6 +223,40 @@ void TstGravityForms::fallsAndComesBackAsItWas() {
     window.resize(size);
     QCoreApplication::processEvents();
     QCOMPARE(Described(TabSequence(6)).join("; "), tabDescribedBefore.join("; "));
+}
+
+void TstGravityForms::wholeMainWindowFalls_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("its parts named as the program's") << QString();
+    // As Qt Designer names its docks ("qt_designer_widgetbox_dock") and their contents.
+    QTest::newRow("its parts named as Qt's own") << QStringLiteral("qt_");
+}
+
+// Every part a user sees falls, whatever the program named it; a dock under another's tab does
+// not show, and stays.
+void TstGravityForms::wholeMainWindowFalls() {
+    QFETCH(QString, prefix);
+    TContainerForm form = MainWindowWhole();
+    auto& window = static_cast<QMainWindow&>(*form.Container);
+    QWidgetList expected{window.menuBar(), window.centralWidget(), window.statusBar()};
+    for (QObject* part : window.findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)) {
+        auto* dock = qobject_cast<QDockWidget*>(part);
+        if (dock && dock->objectName() != QLatin1String("outline"))
+            expected.append(dock);
+        if (qobject_cast<QToolBar*>(part))
+            expected.append(static_cast<QWidget*>(part));
+        if (dock || qobject_cast<QToolBar*>(part))
+            part->setObjectName(prefix + part->objectName());
+        if (dock)
+            dock->widget()->setObjectName(prefix + QStringLiteral("contents"));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TGravityRig rig(window);
+    QWidgetList falling = rig.Gravity->widgets();
+    std::sort(falling.begin(), falling.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(falling, expected);
 }
 
 void TstGravityForms::nestedGravities_data() {

@@ -103,33 +103,7 @@ void ClickLoose(QWidget& widget) {
                       view->mapFromScene(proxy->mapToScene(centre)));
 }
 
-/// Whether the library brings a main window back whole from a fall: its central widget, its
-/// docks in their areas, its status message, every pixel. The plugin's checks of a main window's
-/// own state rest on it; while it does not, they are expected to fail, and say why.
-bool MainWindowsComeBack() {
-    TTestWindow window;
-    if (!ShowActive(window))
-        return false;
-    const QImage picture = window.grab().toImage();
-    QWidget* central = window.centralWidget();
-    Gravity gravity(&window);
-    QSignalSpy finished(&gravity, &Gravity::putBackFinished);
-    gravity.start();
-    QTest::qWait(100);
-    gravity.putBack();
-    return finished.wait() && window.centralWidget() == central &&
-           window.dockWidgetArea(window.leftDock) == Qt::LeftDockWidgetArea &&
-           window.dockWidgetArea(window.rightDock) == Qt::RightDockWidgetArea &&
-           window.statusBar()->currentMessage() == QLatin1String("Ready") &&
-           DifferingPixels(window.grab().toImage(), picture) == 0;
-}
-
 } // namespace
-
-/// Marks the next check as one of a main window's own state (see MainWindowsComeBack()).
-#define EXPECT_MAIN_WINDOW_FAULT()                                                                 \
-    if (!m_mainWindowsComeBack)                                                                    \
-    QEXPECT_FAIL("", "the library does not yet bring a main window back whole", Continue)
 
 class TstPlugin : public QObject {
     Q_OBJECT
@@ -155,7 +129,6 @@ private slots:
 
 private:
     std::unique_ptr<TTestWindow> m_window;
-    bool m_mainWindowsComeBack = false;
 };
 
 void TstPlugin::initTestCase() {
@@ -163,7 +136,6 @@ void TstPlugin::initTestCase() {
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     g_previousHandler = qInstallMessageHandler(CollectWarnings);
-    m_mainWindowsComeBack = MainWindowsComeBack();
 }
 
 void TstPlugin::init() {
@@ -212,11 +184,12 @@ void TstPlugin::keysRunTheStates() {
     QCOMPARE(gravity->state(), Gravity::InPlace);
     QCOMPARE(GravityOf(window), gravity);
 
+    // A line edit scrolls its text to show the cursor where it was when last painted: painted
+    // with the cursor at the end, as when the window was first shown, before the selection.
     window.field->setText(before.text);
+    window.field->grab();
     window.field->setSelection(2, 5);
-    EXPECT_MAIN_WINDOW_FAULT();
     QCOMPARE(TWindowState::of(window), before);
-    EXPECT_MAIN_WINDOW_FAULT();
     QCOMPARE(DifferingPixels(window.grab().toImage(), picture), 0);
     // Back again in place: the back key does nothing.
     Press(kBack);
@@ -337,7 +310,6 @@ void TstPlugin::closedWhileLoose() {
     // The window closes, with everything back in place when the program saw it close.
     QTRY_VERIFY(!window.isVisible());
     QCOMPARE(window.closes, 1);
-    EXPECT_MAIN_WINDOW_FAULT();
     QVERIFY(window.centralAtClose == before.central && window.savedState == before.saved &&
             window.dockWidgetArea(window.rightDock) == before.right);
     QCOMPARE(window.savedText, before.text + QStringLiteral(" and loose"));
@@ -426,7 +398,6 @@ void TstPlugin::dialogOfALooseWidget() {
     });
     QMessageBox::information(window.field, QStringLiteral("Note"), QStringLiteral("Loose"));
     QVERIFY(answered);
-    EXPECT_MAIN_WINDOW_FAULT();
     QCOMPARE(window.centralWidget(), window.field->parentWidget());
 }
 
@@ -463,7 +434,6 @@ void TstPlugin::dockFloatedWhileLoose() {
     Press(kBack);
     QVERIFY(Reaches(gravity, Gravity::InPlace));
     window.leftDock->setFloating(false);
-    EXPECT_MAIN_WINDOW_FAULT();
     QCOMPARE(window.dockWidgetArea(window.leftDock), Qt::LeftDockWidgetArea);
 }
 
@@ -483,7 +453,6 @@ void TstPlugin::windowRecreatedWhileLoose() {
     QVERIFY(gravity && gravity->state() == Gravity::Falling);
     Press(kBack);
     QVERIFY(Reaches(gravity, Gravity::InPlace));
-    EXPECT_MAIN_WINDOW_FAULT();
     QCOMPARE(DifferingPixels(window.grab().toImage(), picture), 0);
 }
 
