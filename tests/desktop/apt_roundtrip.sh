@@ -43,8 +43,12 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 velmora >/dev/null 2>"$work/run.err" || status=$?
 [ $status = 124 ] || fail "velmora ended by itself, status $status: $(cat "$work/run.err")"
 [ "$(man -w velmora)" = /usr/share/man/man1/velmora.1.gz ] || fail "man -w velmora: '$(man -w velmora)'"
-MANWIDTH=80 man velmora 2>&1 | grep -q '^SYNOPSIS' || fail "man velmora renders no SYNOPSIS"
-ldconfig -p | grep -q "libvelmora\\.so\\.${version%.*} " || fail "ldconfig does not know the library"
+# Outputs read whole first: grep -q stops at the first match, and under pipefail the writer's
+# broken pipe would count as no match.
+page=$(MANWIDTH=80 man velmora 2>&1)
+grep -q '^SYNOPSIS' <<<"$page" || fail "man velmora renders no SYNOPSIS"
+known=$(ldconfig -p)
+grep -q "libvelmora\\.so\\.${version%.*} " <<<"$known" || fail "ldconfig does not know the library"
 [ "$(pkg-config --modversion velmora)" = "$version" ] ||
     fail "pkg-config --modversion velmora: '$(pkg-config --modversion velmora)'"
 sources=$(cd "$(dirname "$0")" && pwd)/without-cmake
@@ -79,7 +83,8 @@ done
 while read -r file; do
     [ ! -e "$file" ] && [ ! -L "$file" ] || fail "after apt-get remove, $file is still there"
 done <"$work/files"
-! ldconfig -p | grep -q libvelmora || fail "after apt-get remove, ldconfig still knows the library"
+known=$(ldconfig -p)
+! grep -q libvelmora <<<"$known" || fail "after apt-get remove, ldconfig still knows the library"
 # Nothing to purge: apt knows the packages no more (they came from files, not from a source it
 # reads), or knows them as not installed.
 DEBIAN_FRONTEND=noninteractive apt-get -y -q purge "${names[@]}" >"$work/apt.log" 2>&1 || true
