@@ -15,7 +15,7 @@ class TVelmoraPlugin final : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "velmora.json")
 public:
     /// The object Qt keeps for the plugin's run and deletes with the application.
-    QObject* create(const QString& key, const QString& specification) override;
+    QObject* create(const QString& key, const QString& parameters) override;
 };
 
 } // namespace Velmora
