@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <utility>
+
 namespace Velmora {
 
 namespace {
@@ -82,17 +84,13 @@ private:
     TPlaceholder* m_contents = nullptr; // a child
 };
 
-/// A tool bar's slot in its tool bar area: a tool bar with the same name and no actions that
-/// paints nothing.
-class TToolBarPlaceholder final : public QToolBar, public TStandIn {
+/// A bar of the main window's standing in for `widget`: a `Bar` (QToolBar, QStatusBar) that
+/// answers the layout as `widget` would in its place, and paints nothing.
+template <class Bar> class TBarPlaceholder : public Bar, public TStandIn {
 public:
-    explicit TToolBarPlaceholder(QToolBar& bar) : QToolBar(bar.windowTitle()), TStandIn(bar) {
-        setObjectName(bar.objectName());
-        setMovable(bar.isMovable());
-        setFloatable(bar.isFloatable());
-        setAllowedAreas(bar.allowedAreas());
-        MakeInert(*this, *this);
-    }
+    template <class... BarArguments>
+    explicit TBarPlaceholder(QWidget& widget, BarArguments&&... arguments)
+        : Bar(std::forward<BarArguments>(arguments)...), TStandIn(widget) {}
     QSize sizeHint() const override { return TStandIn::sizeHint(); }
     QSize minimumSizeHint() const override { return TStandIn::minimumSizeHint(); }
     bool hasHeightForWidth() const override { return TStandIn::hasHeightForWidth(); }
@@ -102,21 +100,27 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-/// The status bar's slot: a status bar that paints nothing.
-class TStatusBarPlaceholder final : public QStatusBar, public TStandIn {
+/// A tool bar's slot in its tool bar area: a tool bar with the same name and no actions that
+/// paints nothing.
+class TToolBarPlaceholder final : public TBarPlaceholder<QToolBar> {
 public:
-    explicit TStatusBarPlaceholder(QStatusBar& bar) : TStandIn(bar) {
+    explicit TToolBarPlaceholder(QToolBar& bar) : TBarPlaceholder(bar, bar.windowTitle()) {
+        setObjectName(bar.objectName());
+        setMovable(bar.isMovable());
+        setFloatable(bar.isFloatable());
+        setAllowedAreas(bar.allowedAreas());
+        MakeInert(*this, *this);
+    }
+};
+
+/// The status bar's slot: a status bar that paints nothing.
+class TStatusBarPlaceholder final : public TBarPlaceholder<QStatusBar> {
+public:
+    explicit TStatusBarPlaceholder(QStatusBar& bar) : TBarPlaceholder(bar) {
         setObjectName(bar.objectName());
         setSizeGripEnabled(false);
         MakeInert(*this, *this);
     }
-    QSize sizeHint() const override { return TStandIn::sizeHint(); }
-    QSize minimumSizeHint() const override { return TStandIn::minimumSizeHint(); }
-    bool hasHeightForWidth() const override { return TStandIn::hasHeightForWidth(); }
-    int heightForWidth(int width) const override { return TStandIn::heightForWidth(width); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
 };
 
 } // namespace
